@@ -1,0 +1,15 @@
+#ifndef GEOMETRY_SBVEC3INT32_H
+#define GEOMETRY_SBVEC3INT32_H
+
+#include <cstdint>
+
+#include "geometry/detail/IntVec.h"
+
+/// 3 signed 32-bit integer components (x, y, z); a conversion source for
+/// the floating-point vectors. The default constructor leaves them unset.
+class SbVec3int32 : public geometry::detail::IntVec3Base<std::int32_t> {
+public:
+    using IntVec3Base::IntVec3Base;
+};
+
+#endif

@@ -1,0 +1,15 @@
+#ifndef GEOMETRY_SBVEC3INT8_H
+#define GEOMETRY_SBVEC3INT8_H
+
+#include <cstdint>
+
+#include "geometry/detail/IntVec.h"
+
+/// 3 signed 8-bit integer components (x, y, z); a conversion source for
+/// the floating-point vectors. The default constructor leaves them unset.
+class SbVec3int8 : public geometry::detail::IntVec3Base<std::int8_t> {
+public:
+    using IntVec3Base::IntVec3Base;
+};
+
+#endif

@@ -1,0 +1,15 @@
+#ifndef GEOMETRY_SBVEC4INT32_H
+#define GEOMETRY_SBVEC4INT32_H
+
+#include <cstdint>
+
+#include "geometry/detail/IntVec.h"
+
+/// 4 signed 32-bit integer components (x, y, z, w); a conversion source for
+/// the floating-point vectors. The default constructor leaves them unset.
+class SbVec4int32 : public geometry::detail::IntVec4Base<std::int32_t> {
+public:
+    using IntVec4Base::IntVec4Base;
+};
+
+#endif

@@ -1,0 +1,221 @@
+// 4x4 matrix operations written once for both precisions. SbMat44f and
+// SbMat44d derive from Mat44Base<T, Self>; the derived class adds only what
+// differs between them (conversions, composeTransform).
+//
+// Conventions: element [i][j] is row i, column j, stored row by row. Points
+// are row vectors multiplied on the left, (x, y, z, 1)·M, so the translation
+// lies in the bottom row and the product A·B applies A first.
+#ifndef GEOMETRY_DETAIL_MAT44BASE_H
+#define GEOMETRY_DETAIL_MAT44BASE_H
+
+#include <cstdio>
+#include <cstring>
+
+#include "geometry/detail/Family.h"
+#include "geometry/detail/Precision.h"
+
+namespace geometry {
+namespace detail {
+
+/// The identity, one read-only array per element type.
+template <class T>
+struct IdentityMatrix {
+    static constexpr T value[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+};
+
+/// True when m is recognised as the identity: [0][0] equal to 1 and the
+/// other fifteen elements bit for bit those of the identity (so a -0 or a
+/// NaN anywhere fails). Only used to skip arithmetic that the identity would
+/// leave unchanged.
+template <class T>
+inline bool isIdentity(const T (&m)[4][4]) noexcept
+{
+    return m[0][0] == 1 && std::memcmp(&m[0][1], &IdentityMatrix<T>::value[0][1], 15 * sizeof(T)) == 0;
+}
+
+/// out = a·b, each element the four products added left to right in double
+/// precision and rounded once. out must not alias a or b.
+template <class T>
+inline void multiply4x4(const T (&a)[4][4], const T (&b)[4][4], T (&out)[4][4]) noexcept
+{
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            out[i][j] = narrow<T>(Wide(a[i][0]) * b[0][j] + Wide(a[i][1]) * b[1][j] + Wide(a[i][2]) * b[2][j] +
+                                  Wide(a[i][3]) * b[3][j]);
+        }
+    }
+}
+
+template <class T, class Self>
+class Mat44Base {
+public:
+    using value_type = T;
+    /// The storage: four rows of four elements.
+    using Array = T[4][4];
+    using Vec3 = typename Family<T>::Vec3;
+    using Vec4 = typename Family<T>::Vec4;
+    using Rot = typename Family<T>::Rot;
+    using Line3 = typename Family<T>::Line3;
+
+    /// Leaves the elements unset.
+    Mat44Base() noexcept = default;
+
+    /// Sixteen values in row-major order: the first four are row 0.
+    constexpr Mat44Base(T a00, T a01, T a02, T a03, T a10, T a11, T a12, T a13, T a20, T a21, T a22, T a23, T a30,
+                        T a31, T a32, T a33) noexcept
+        : matrix{{a00, a01, a02, a03}, {a10, a11, a12, a13}, {a20, a21, a22, a23}, {a30, a31, a32, a33}}
+    {
+    }
+
+    /// Copies the sixteen elements of m.
+    explicit Mat44Base(const Array& m) noexcept { set(m); }
+
+    // ---- storage and element access ----------------------------------------
+
+    /// Copies the sixteen elements of m in.
+    Self& set(const Array& m) noexcept
+    {
+        std::memcpy(matrix, m, sizeof matrix);
+        return self();
+    }
+    Self& operator=(const Array& m) noexcept { return set(m); }
+
+    /// Copies the sixteen elements out into m.
+    void get(Array& m) const noexcept { std::memcpy(m, matrix, sizeof matrix); }
+    /// The element array itself.
+    Array& get() noexcept { return matrix; }
+    const Array& get() const noexcept { return matrix; }
+
+    /// Row i, so that m[i][j] is element [i][j]; i is not checked.
+    T* operator[](int i) noexcept { return matrix[i]; }
+    const T* operator[](int i) const noexcept { return matrix[i]; }
+
+    /// Makes this the identity (+0 off the diagonal).
+    void makeIdentity() noexcept { set(IdentityMatrix<T>::value); }
+
+    /// The identity matrix.
+    static Self identity() noexcept
+    {
+        Self m;
+        m.makeIdentity();
+        return m;
+    }
+
+    // ---- arithmetic and comparison ------------------------------------------
+
+    /// Every element multiplied by s.
+    Self& operator*=(T s) noexcept
+    {
+        for (auto& row : matrix) {
+            for (T& e : row) e = narrow<T>(Wide(e) * s);
+        }
+        return self();
+    }
+
+    /// Every element multiplied by 1/s (rounded to T). Division by zero gives
+    /// infinities, or NaN for zero elements.
+    Self& operator/=(T s) noexcept { return self() *= narrow<T>(Wide(1) / s); }
+
+    /// True when no element differs from m's by more than tolerance in
+    /// absolute value. A difference equal to the tolerance passes; a NaN
+    /// difference does not fail; a negative tolerance always fails.
+    bool equals(const Self& m, T tolerance) const noexcept
+    {
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j) {
+                const T d = narrow<T>(Wide(matrix[i][j]) - m.matrix[i][j]);
+                if (absOf(d) > tolerance) return false;
+            }
+        }
+        return true;
+    }
+
+    /// The transpose; this is unchanged.
+    Self transpose() const noexcept
+    {
+        Self trans(self());
+        for (int i = 0; i < 3; ++i) {
+            for (int j = i + 1; j < 4; ++j) {
+                const T t = trans.matrix[i][j];
+                trans.matrix[i][j] = trans.matrix[j][i];
+                trans.matrix[j][i] = t;
+            }
+        }
+        return trans;
+    }
+
+    /// this = this·m: m acts after this. m may be this matrix itself.
+    Self& multiplyRight(const Self& m) noexcept
+    {
+        if (isIdentity(m.matrix)) return self();
+        if (isIdentity(matrix)) return set(m.matrix);
+        Array tmp;
+        get(tmp);
+        // When m is this matrix, read it from the copy too: the square.
+        multiply4x4(tmp, &m == this ? tmp : m.matrix, matrix);
+        return self();
+    }
+
+    /// this = m·this: m acts before this. m may be this matrix itself.
+    Self& multiplyLeft(const Self& m) noexcept
+    {
+        if (isIdentity(m.matrix)) return self();
+        if (isIdentity(matrix)) return set(m.matrix);
+        Array tmp;
+        get(tmp);
+        multiply4x4(&m == this ? tmp : m.matrix, tmp, matrix);
+        return self();
+    }
+
+    /// Same as multiplyRight(m).
+    Self& operator*=(const Self& m) noexcept { return multiplyRight(m); }
+
+    /// a·b: the transformation that applies a first, then b.
+    friend Self operator*(const Self& a, const Self& b) noexcept
+    {
+        Self result(a);
+        return result.multiplyRight(b);
+    }
+
+    /// Numeric comparison of all sixteen elements: +0 equals -0, and a NaN
+    /// element makes a matrix unequal even to itself.
+    friend bool operator==(const Self& a, const Self& b) noexcept
+    {
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j) {
+                if (!(a.matrix[i][j] == b.matrix[i][j])) return false;
+            }
+        }
+        return true;
+    }
+    friend bool operator!=(const Self& a, const Self& b) noexcept { return !(a == b); }
+
+    /// Writes the four rows, each as "%10.5g\t%10.5g\t%10.5g\t%10.5g\n".
+    void print(std::FILE* fp) const
+    {
+        for (const auto& row : matrix) {
+            std::fprintf(fp, "%10.5g\t%10.5g\t%10.5g\t%10.5g\n", Wide(row[0]), Wide(row[1]), Wide(row[2]),
+                         Wide(row[3]));
+        }
+    }
+
+    // ---- determinants, inverse and LU solving -------------------------------
+
+    // ---- transforming points, directions and lines -------------------------
+
+    // ---- building transformations --------------------------------------------
+
+    // ---- taking transformations apart ------------------------------------------
+
+protected:
+    Array matrix;
+
+private:
+    Self& self() noexcept { return static_cast<Self&>(*this); }
+    const Self& self() const noexcept { return static_cast<const Self&>(*this); }
+};
+
+} // namespace detail
+} // namespace geometry
+
+#endif
