@@ -7,7 +7,8 @@
 
 class SbMat44d;
 
-/// A 4x4 transformation matrix with float elements. Every operation evaluates in double precision and rounds each stored element to float once.
+/// A 4x4 transformation matrix with float elements. Every operation
+/// evaluates in double precision and rounds each stored element to float once.
 ///
 /// Element [i][j] is row i, column j. Points are row vectors multiplied on
 /// the left, (x, y, z, 1)·M: the translation is the bottom row, and A·B

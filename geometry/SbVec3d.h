@@ -13,8 +13,8 @@ class SbPlane3d;
 /// x, y, z. The default constructor leaves the components unset.
 class SbVec3d : public geometry::detail::Vec3Base<double, SbVec3d> {
 public:
-    using Vec3Base::Vec3Base;
     using Vec3Base::set;
+    using Vec3Base::Vec3Base;
 
     SbVec3d() noexcept = default;
     /// Widens each component of v exactly.

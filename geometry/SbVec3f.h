@@ -15,8 +15,8 @@ class SbPlane3f;
 /// components unset.
 class SbVec3f : public geometry::detail::Vec3Base<float, SbVec3f> {
 public:
-    using Vec3Base::Vec3Base;
     using Vec3Base::set;
+    using Vec3Base::Vec3Base;
 
     /// Each component rounded to the nearest float.
     SbVec3f& set(const SbVec3d& v) noexcept;

@@ -14,8 +14,8 @@ class SbVec4int32;
 /// components unset.
 class SbVec4d : public geometry::detail::Vec4Base<double, SbVec4d> {
 public:
-    using Vec4Base::Vec4Base;
     using Vec4Base::set;
+    using Vec4Base::Vec4Base;
 
     /// Widens each component of v exactly.
     SbVec4d& set(const SbVec4f& v) noexcept;

@@ -15,8 +15,8 @@ class SbVec4int32;
 /// constructor leaves the components unset.
 class SbVec4f : public geometry::detail::Vec4Base<float, SbVec4f> {
 public:
-    using Vec4Base::Vec4Base;
     using Vec4Base::set;
+    using Vec4Base::Vec4Base;
 
     /// Each component rounded to the nearest float.
     SbVec4f& set(const SbVec4d& v) noexcept;

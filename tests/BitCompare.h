@@ -47,8 +47,7 @@ template <class T>
 ::testing::AssertionResult sameBits(const char* aExpr, const char* bExpr, T a, T b)
 {
     if (bitsOf(a) == bitsOf(b)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << aExpr << " is " << describe(a) << "\n"
-                                         << bExpr << " is " << describe(b);
+    return ::testing::AssertionFailure() << aExpr << " is " << describe(a) << "\n" << bExpr << " is " << describe(b);
 }
 
 /// Compares the first n components of two indexable values bit for bit.
@@ -57,8 +56,8 @@ template <class A, class B>
 {
     for (int i = 0; i < n; ++i) {
         if (bitsOf(a[i]) != bitsOf(b[i])) {
-            return ::testing::AssertionFailure() << "component " << i << ": " << describe(a[i]) << " vs "
-                                                 << describe(b[i]);
+            return ::testing::AssertionFailure()
+                   << "component " << i << ": " << describe(a[i]) << " vs " << describe(b[i]);
         }
     }
     return ::testing::AssertionSuccess();
@@ -71,8 +70,8 @@ template <class A, class B>
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) {
             if (bitsOf(a[i][j]) != bitsOf(b[i][j])) {
-                return ::testing::AssertionFailure() << "element [" << i << "][" << j << "]: " << describe(a[i][j])
-                                                     << " vs " << describe(b[i][j]);
+                return ::testing::AssertionFailure()
+                       << "element [" << i << "][" << j << "]: " << describe(a[i][j]) << " vs " << describe(b[i][j]);
             }
         }
     }

@@ -122,8 +122,7 @@ public:
     void print(std::FILE* fp) const
     {
         const int n = Family<T>::exactDigits;
-        std::fprintf(fp, "%.*g %.*g %.*g %.*g\n", n, Wide(vec[0]), n, Wide(vec[1]), n, Wide(vec[2]), n,
-                     Wide(vec[3]));
+        std::fprintf(fp, "%.*g %.*g %.*g %.*g\n", n, Wide(vec[0]), n, Wide(vec[1]), n, Wide(vec[2]), n, Wide(vec[3]));
     }
 
     friend constexpr Self operator+(const Self& a, const Self& b) noexcept
