@@ -1,0 +1,51 @@
+// Inputs for the benchmarks: fixed-seed pseudo-random vectors and matrices,
+// cycled through so that the compiler cannot fold a constant operand and the
+// branch predictor does not see the same identity shortcut every time.
+#ifndef GEOMETRY_BENCH_INPUTS_H
+#define GEOMETRY_BENCH_INPUTS_H
+
+#include <array>
+#include <cstddef>
+#include <random>
+
+namespace bench {
+
+constexpr std::size_t inputCount = 256;
+
+template <class T>
+T randomValue(std::mt19937& rng)
+{
+    return static_cast<T>(std::uniform_real_distribution<double>(-10.0, 10.0)(rng));
+}
+
+/// inputCount vectors with components in [-10, 10).
+template <class Vec3>
+std::array<Vec3, inputCount> vectors(unsigned seed)
+{
+    using T = typename Vec3::value_type;
+    std::mt19937 rng(seed);
+    std::array<Vec3, inputCount> out{};
+    for (Vec3& v : out) v.set(randomValue<T>(rng), randomValue<T>(rng), randomValue<T>(rng));
+    return out;
+}
+
+/// inputCount affine matrices: a random 3x3 block, a random bottom row and
+/// column 3 equal to (0, 0, 0, 1).
+template <class Mat44>
+std::array<Mat44, inputCount> affineMatrices(unsigned seed)
+{
+    using T = typename Mat44::value_type;
+    std::mt19937 rng(seed);
+    std::array<Mat44, inputCount> out{};
+    for (Mat44& m : out) {
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 3; ++j) m[i][j] = randomValue<T>(rng);
+            m[i][3] = i == 3 ? T(1) : T(0);
+        }
+    }
+    return out;
+}
+
+} // namespace bench
+
+#endif

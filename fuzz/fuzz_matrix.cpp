@@ -1,0 +1,100 @@
+// Fuzzes the vector and matrix operations on arbitrary bit patterns: NaN,
+// infinities, subnormals and -0 included. The first byte picks float or
+// double; the following bytes fill two matrices and two vectors. Besides
+// the sanitizers' checks, it asserts the relations that hold bit for bit
+// whatever the values.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "geometry/SbMat44d.h"
+#include "geometry/SbMat44f.h"
+#include "geometry/SbVec3d.h"
+#include "geometry/SbVec3f.h"
+
+namespace {
+
+// Hands out the input bytes as values of any type, zeros once it runs dry.
+class ByteReader {
+public:
+    ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+    template <class T>
+    T next()
+    {
+        unsigned char bytes[sizeof(T)] = {};
+        const std::size_t n = size_ < sizeof(T) ? size_ : sizeof(T);
+        if (n > 0) std::memcpy(bytes, data_, n);
+        data_ += n;
+        size_ -= n;
+        T value;
+        std::memcpy(&value, bytes, sizeof(T));
+        return value;
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+};
+
+template <class Mat44>
+bool sameBits(const Mat44& a, const Mat44& b)
+{
+    return std::memcmp(a.get(), b.get(), sizeof(a.get())) == 0;
+}
+
+void check(bool ok)
+{
+    if (!ok) std::abort();
+}
+
+template <class Vec3, class Mat44>
+void exercise(ByteReader& in)
+{
+    using T = typename Vec3::value_type;
+    Mat44 a;
+    Mat44 b;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) a[i][j] = in.next<T>();
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) b[i][j] = in.next<T>();
+    Vec3 u(in.next<T>(), in.next<T>(), in.next<T>());
+    const Vec3 v(in.next<T>(), in.next<T>(), in.next<T>());
+
+    // a·b as a product and as b multiplied on the left by a: the same sums
+    // in the same order, so the same bits, NaN payloads included.
+    const Mat44 product = a * b;
+    Mat44 left = b;
+    left.multiplyLeft(a);
+    check(sameBits(product, left));
+
+    // Multiplying by the identity changes nothing, not even -0 or NaN.
+    Mat44 same = a;
+    same.multiplyRight(Mat44::identity());
+    check(sameBits(same, a));
+
+    check(sameBits(a.transpose().transpose(), a));
+    static_cast<void>(a.equals(b, in.next<T>()));
+    static_cast<void>(a == b);
+
+    Mat44 scaled = a;
+    scaled /= in.next<T>();
+
+    static_cast<void>(u.dot(v));
+    static_cast<void>(u.cross(v));
+    static_cast<void>(u.normalize());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0) return 0;
+    ByteReader in(data + 1, size - 1);
+    if (data[0] & 1)
+        exercise<SbVec3d, SbMat44d>(in);
+    else
+        exercise<SbVec3f, SbMat44f>(in);
+    return 0;
+}
