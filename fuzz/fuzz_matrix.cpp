@@ -8,10 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "geometry/SbLine3d.h"
+#include "geometry/SbLine3f.h"
 #include "geometry/SbMat44d.h"
 #include "geometry/SbMat44f.h"
 #include "geometry/SbVec3d.h"
 #include "geometry/SbVec3f.h"
+#include "geometry/SbVec4d.h"
+#include "geometry/SbVec4f.h"
 
 namespace {
 
@@ -49,7 +53,7 @@ void check(bool ok)
     if (!ok) std::abort();
 }
 
-template <class Vec3, class Mat44>
+template <class Vec3, class Vec4, class Line3, class Mat44>
 void exercise(ByteReader& in)
 {
     using T = typename Vec3::value_type;
@@ -83,6 +87,22 @@ void exercise(ByteReader& in)
 
     static_cast<void>(u.dot(v));
     static_cast<void>(u.cross(v));
+
+    // Transforms may read their source after writing the destination only
+    // if they copy it first: run each in place as well.
+    Vec3 out;
+    a.transformPoint(u, out);
+    a.transformPointColumn(u, out);
+    a.transformDirection(v, out);
+    Vec3 inPlace = u;
+    a.transformPoint(inPlace, inPlace);
+    const Vec4 h(u[0], u[1], u[2], in.next<T>());
+    Vec4 h2;
+    a.transformVec4(h, h2);
+    const Line3 line(u, v);
+    Line3 moved;
+    a.transformLine(line, moved);
+
     static_cast<void>(u.normalize());
 }
 
@@ -93,8 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     ByteReader in(data + 1, size - 1);
     if (data[0] & 1)
-        exercise<SbVec3d, SbMat44d>(in);
+        exercise<SbVec3d, SbVec4d, SbLine3d, SbMat44d>(in);
     else
-        exercise<SbVec3f, SbMat44f>(in);
+        exercise<SbVec3f, SbVec4f, SbLine3f, SbMat44f>(in);
     return 0;
 }
