@@ -1,7 +1,5 @@
 // Matrix products: the operation behind composing every transform.
-#include <benchmark/benchmark.h>
-
-#include "BenchInputs.h"
+#include "BenchSupport.h"
 #include "geometry/SbMat44d.h"
 #include "geometry/SbMat44f.h"
 
@@ -12,11 +10,7 @@ void multiply(benchmark::State& state)
 {
     const auto a = bench::affineMatrices<Mat44>(3);
     const auto b = bench::affineMatrices<Mat44>(4);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(a[i] * b[i]);
-        i = (i + 1) % bench::inputCount;
-    }
+    bench::cycle(state, [&](std::size_t i) { benchmark::DoNotOptimize(a[i] * b[i]); });
 }
 
 // The identity shortcut: a product with the identity copies the other factor.
@@ -25,22 +19,14 @@ void multiplyByIdentity(benchmark::State& state)
 {
     const auto a = bench::affineMatrices<Mat44>(3);
     const Mat44 id = Mat44::identity();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(a[i] * id);
-        i = (i + 1) % bench::inputCount;
-    }
+    bench::cycle(state, [&](std::size_t i) { benchmark::DoNotOptimize(a[i] * id); });
 }
 
 template <class Mat44>
 void transpose(benchmark::State& state)
 {
     const auto a = bench::affineMatrices<Mat44>(3);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(a[i].transpose());
-        i = (i + 1) % bench::inputCount;
-    }
+    bench::cycle(state, [&](std::size_t i) { benchmark::DoNotOptimize(a[i].transpose()); });
 }
 
 BENCHMARK_TEMPLATE(multiply, SbMat44f);

@@ -1,7 +1,5 @@
 // Vector operations that every transform and intersection is built from.
-#include <benchmark/benchmark.h>
-
-#include "BenchInputs.h"
+#include "BenchSupport.h"
 #include "geometry/SbVec3d.h"
 #include "geometry/SbVec3f.h"
 
@@ -12,11 +10,7 @@ void dot(benchmark::State& state)
 {
     const auto a = bench::vectors<Vec3>(1);
     const auto b = bench::vectors<Vec3>(2);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(a[i].dot(b[i]));
-        i = (i + 1) % bench::inputCount;
-    }
+    bench::cycle(state, [&](std::size_t i) { benchmark::DoNotOptimize(a[i].dot(b[i])); });
 }
 
 template <class Vec3>
@@ -24,24 +18,18 @@ void cross(benchmark::State& state)
 {
     const auto a = bench::vectors<Vec3>(1);
     const auto b = bench::vectors<Vec3>(2);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(a[i].cross(b[i]));
-        i = (i + 1) % bench::inputCount;
-    }
+    bench::cycle(state, [&](std::size_t i) { benchmark::DoNotOptimize(a[i].cross(b[i])); });
 }
 
 template <class Vec3>
 void normalize(benchmark::State& state)
 {
     const auto a = bench::vectors<Vec3>(1);
-    std::size_t i = 0;
-    for (auto _ : state) {
+    bench::cycle(state, [&](std::size_t i) {
         Vec3 v = a[i];
         benchmark::DoNotOptimize(v.normalize());
         benchmark::DoNotOptimize(v);
-        i = (i + 1) % bench::inputCount;
-    }
+    });
 }
 
 BENCHMARK_TEMPLATE(dot, SbVec3f);

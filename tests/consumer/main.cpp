@@ -34,6 +34,6 @@ int main()
     // The double matrix and its conversion live in the compiled library.
     expect(SbMat44d(twice) == SbMat44d(SbMat44f(SbMat44d(twice))), "float-double round trip");
 
-    if (failures == 0) std::printf("consumer: the installed library works\n");
+    if (failures == 0) std::printf("consumer: the geometry library works from outside its source tree\n");
     return failures == 0 ? 0 : 1;
 }

@@ -1,8 +1,10 @@
 // Inputs for the benchmarks: fixed-seed pseudo-random vectors and matrices,
 // cycled through so that the compiler cannot fold a constant operand and the
 // branch predictor does not see the same identity shortcut every time.
-#ifndef GEOMETRY_BENCH_INPUTS_H
-#define GEOMETRY_BENCH_INPUTS_H
+#ifndef GEOMETRY_BENCH_SUPPORT_H
+#define GEOMETRY_BENCH_SUPPORT_H
+
+#include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstddef>
@@ -44,6 +46,17 @@ std::array<Mat44, inputCount> affineMatrices(unsigned seed)
         }
     }
     return out;
+}
+
+/// Runs op(i) once per benchmark iteration, i cycling through the inputs.
+template <class Op>
+void cycle(benchmark::State& state, Op op)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        op(i);
+        i = (i + 1) % inputCount;
+    }
 }
 
 } // namespace bench
