@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBPLANE3D_H
 #define GEOMETRY_SBPLANE3D_H
 
+#include "geometry/SbLine3d.h"
 #include "geometry/SbVec3d.h"
 #include "geometry/detail/Plane3Base.h"
 

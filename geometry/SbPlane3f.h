@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBPLANE3F_H
 #define GEOMETRY_SBPLANE3F_H
 
+#include "geometry/SbLine3f.h"
 #include "geometry/SbVec3f.h"
 #include "geometry/detail/Plane3Base.h"
 

@@ -185,26 +185,33 @@ TYPED_TEST(Plane3Test, EqualityIsExact)
     EXPECT_TRUE(nan != nan);
 }
 
-TYPED_TEST(Plane3Test, PrintWritesNormalAndDistanceExactly)
+template <class Plane>
+std::string printed(const Plane& plane)
 {
-    using T = typename TestFixture::T;
-    using Vec3 = typename TestFixture::Vec3;
-    const TypeParam plane(Vec3(3, 0, 4), round<T>(0.1));
     std::FILE* file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
+    if (file == nullptr) return "no temporary file";
     plane.print(file);
     std::rewind(file);
     char text[256] = {};
     const std::size_t size = std::fread(text, 1, sizeof text - 1, file);
     std::fclose(file);
+    return std::string(text, size);
+}
 
-    const std::string written(text, size);
-    ASSERT_FALSE(written.empty());
-    EXPECT_EQ(written.back(), '\n');
+TYPED_TEST(Plane3Test, PrintWritesNormalAndDistanceExactly)
+{
+    using T = typename TestFixture::T;
+    using Vec3 = typename TestFixture::Vec3;
+    EXPECT_EQ(printed(TypeParam(Vec3(0, 0, 2), T(-3))), "normal: 0 0 1 distance: -3\n");
+
+    // Values that need every digit come back bit for bit.
+    const TypeParam plane(Vec3(3, 0, 4), round<T>(0.1));
+    const std::string written = printed(plane);
     EXPECT_EQ(written.find('\n'), written.size() - 1);
-
     double values[4];
-    ASSERT_EQ(std::sscanf(written.c_str(), "%lf %lf %lf %lf", &values[0], &values[1], &values[2], &values[3]), 4);
+    ASSERT_EQ(std::sscanf(written.c_str(), "normal: %lf %lf %lf distance: %lf", &values[0], &values[1], &values[2],
+                          &values[3]),
+              4);
     for (int i = 0; i < 3; ++i) EXPECT_BITEQ(static_cast<T>(values[i]), plane.normal()[i]);
     EXPECT_BITEQ(static_cast<T>(values[3]), plane.originDistance());
 }

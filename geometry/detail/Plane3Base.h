@@ -56,7 +56,15 @@ public:
     /// untouched, only when the line's direction is exactly perpendicular to
     /// the normal (a parallel line, a zero direction or a zero normal); a
     /// nearly parallel line gives a far-away point.
-    bool intersect(const Line3& line, Vec3& point) const noexcept;
+    bool intersect(const Line3& line, Vec3& point) const noexcept
+    {
+        // Exactly zero only: no tolerance, and a NaN product is not caught.
+        const T along = line.direction().dot(normalVec);
+        if (along == 0) return false;
+        const T t = narrow<T>((Wide(dist) - normalVec.dot(line.position())) / along);
+        point = line.position() + t * line.direction();
+        return true;
+    }
 
     /// The line common to this plane and plane2, directed along
     /// this normal × plane2's normal. Returns false, leaving line untouched,
@@ -82,13 +90,13 @@ public:
     /// The signed distance of the plane from the origin along the normal.
     T originDistance() const noexcept { return dist; }
 
-    /// Writes the normal and the distance on one line, "nx ny nz d", with
-    /// enough digits to read the exact values back.
+    /// Writes "normal: x y z distance: d" and a line end, with enough digits
+    /// to read the exact values back.
     void print(std::FILE* fp) const
     {
-        const int digits = Family<T>::exactDigits;
-        std::fprintf(fp, "%.*g %.*g %.*g %.*g\n", digits, Wide(normalVec[0]), digits, Wide(normalVec[1]), digits,
-                     Wide(normalVec[2]), digits, Wide(dist));
+        const int n = Family<T>::exactDigits;
+        std::fprintf(fp, "normal: %.*g %.*g %.*g distance: %.*g\n", n, Wide(normalVec[0]), n, Wide(normalVec[1]), n,
+                     Wide(normalVec[2]), n, Wide(dist));
     }
 
     /// Exact comparison: equal distances and component-wise equal normals
