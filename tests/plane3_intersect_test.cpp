@@ -208,53 +208,66 @@ TYPED_TEST(PlaneIntersectTest, NearlyParallelPlanesFailUpToTheMachineEpsilon)
     EXPECT_TRUE(sameComponents(line.direction(), Vec3(0, 1, 0), 3));
 }
 
-// An oblique pair on the z branch, traced by hand through every stored
+// Oblique pairs on the z branch, traced by hand through every stored
 // rounding: squares, numerators, the reciprocal determinant, the scaled
-// point, the rounded length and the rebuilt direction.
+// point, the rounded length and the rebuilt direction. In single precision
+// the second pair's direction depends on the squares being rounded before
+// they are summed.
 TYPED_TEST(PlaneIntersectTest, PlaneIntersectionRoundsEveryStoredStep)
 {
     using T = typename TestFixture::T;
     using Vec3 = typename TestFixture::Vec3;
     using Line3 = typename TestFixture::Line3;
-    const TypeParam first(Vec3(round<T>(0.9), round<T>(0.2), round<T>(-0.3)), round<T>(1.7));
-    const TypeParam second(Vec3(round<T>(-0.1), round<T>(0.8), round<T>(0.4)), round<T>(-2.3));
-    const Vec3& a = first.normal();
-    const Vec3& b = second.normal();
-    const T d1 = first.originDistance();
-    const T d2 = second.originDistance();
+    struct Case {
+        TypeParam first, second;
+    } const cases[] = {
+        {TypeParam(Vec3(round<T>(0.9), round<T>(0.2), round<T>(-0.3)), round<T>(1.7)),
+         TypeParam(Vec3(round<T>(-0.1), round<T>(0.8), round<T>(0.4)), round<T>(-2.3))},
+        {TypeParam(Vec3(round<T>(0.4), round<T>(-0.4), round<T>(-0.4)), round<T>(-0.7)),
+         TypeParam(Vec3(round<T>(-0.4), round<T>(-0.1), round<T>(0.2)), round<T>(-0.1))},
+    };
+    for (const Case& c : cases) {
+        const TypeParam& first = c.first;
+        const TypeParam& second = c.second;
+        const Vec3& a = first.normal();
+        const Vec3& b = second.normal();
+        const T d1 = first.originDistance();
+        const T d2 = second.originDistance();
 
-    const T xdir[3] = {round<T>(double(a[1]) * b[2] - double(a[2]) * b[1]),
-                       round<T>(double(a[2]) * b[0] - double(a[0]) * b[2]),
-                       round<T>(double(a[0]) * b[1] - double(a[1]) * b[0])};
-    T dir2[3];
-    for (int i = 0; i < 3; ++i) dir2[i] = round<T>(double(xdir[i]) * xdir[i]);
-    ASSERT_LT(dir2[0], dir2[2]);
-    ASSERT_LT(dir2[1], dir2[2]);
+        const T xdir[3] = {round<T>(double(a[1]) * b[2] - double(a[2]) * b[1]),
+                           round<T>(double(a[2]) * b[0] - double(a[0]) * b[2]),
+                           round<T>(double(a[0]) * b[1] - double(a[1]) * b[0])};
+        T dir2[3];
+        for (int i = 0; i < 3; ++i) dir2[i] = round<T>(double(xdir[i]) * xdir[i]);
+        ASSERT_LT(dir2[0], dir2[2]);
+        ASSERT_LT(dir2[1], dir2[2]);
 
-    const T nd1 = -d1;
-    const T nd2 = -d2;
-    const T invdet = round<T>(1.0 / xdir[2]);
-    const T numerator[2] = {round<T>(double(a[1]) * nd2 - double(b[1]) * nd1),
-                            round<T>(double(b[0]) * nd1 - double(a[0]) * nd2)};
-    const T xpt[3] = {round<T>(double(numerator[0]) * invdet), round<T>(double(numerator[1]) * invdet), T(0)};
-    const T len = round<T>(std::sqrt(double(round<T>(double(dir2[0]) + dir2[1] + dir2[2]))));
-    const T scale = round<T>(1.0 / len);
-    T unit[3], ahead[3], diff[3];
-    for (int i = 0; i < 3; ++i) {
-        unit[i] = round<T>(double(xdir[i]) * scale);
-        ahead[i] = round<T>(double(xpt[i]) + unit[i]);
-        diff[i] = round<T>(double(ahead[i]) - xpt[i]);
+        const T nd1 = -d1;
+        const T nd2 = -d2;
+        const T invdet = round<T>(1.0 / xdir[2]);
+        const T numerator[2] = {round<T>(double(a[1]) * nd2 - double(b[1]) * nd1),
+                                round<T>(double(b[0]) * nd1 - double(a[0]) * nd2)};
+        const T xpt[3] = {round<T>(double(numerator[0]) * invdet), round<T>(double(numerator[1]) * invdet),
+                          round<T>(0.0 * invdet)};
+        const T len = round<T>(std::sqrt(double(round<T>(double(dir2[0]) + dir2[1] + dir2[2]))));
+        const T scale = round<T>(1.0 / len);
+        T unit[3], ahead[3], diff[3];
+        for (int i = 0; i < 3; ++i) {
+            unit[i] = round<T>(double(xdir[i]) * scale);
+            ahead[i] = round<T>(double(xpt[i]) + unit[i]);
+            diff[i] = round<T>(double(ahead[i]) - xpt[i]);
+        }
+        const T diffLength = round<T>(std::sqrt(
+            double(round<T>(double(diff[0]) * diff[0] + double(diff[1]) * diff[1] + double(diff[2]) * diff[2]))));
+        const T diffScale = round<T>(1.0 / diffLength);
+        T direction[3];
+        for (int i = 0; i < 3; ++i) direction[i] = round<T>(double(diff[i]) * diffScale);
+
+        Line3 line;
+        ASSERT_TRUE(first.intersect(second, line));
+        EXPECT_TRUE(sameComponents(line.position(), xpt, 3));
+        EXPECT_TRUE(sameComponents(line.direction(), direction, 3));
     }
-    const T diffLength = round<T>(
-        std::sqrt(double(round<T>(double(diff[0]) * diff[0] + double(diff[1]) * diff[1] + double(diff[2]) * diff[2]))));
-    const T diffScale = round<T>(1.0 / diffLength);
-    T direction[3];
-    for (int i = 0; i < 3; ++i) direction[i] = round<T>(double(diff[i]) * diffScale);
-
-    Line3 line;
-    ASSERT_TRUE(first.intersect(second, line));
-    EXPECT_TRUE(sameComponents(line.position(), xpt, 3));
-    EXPECT_TRUE(sameComponents(line.direction(), direction, 3));
 }
 
 } // namespace
