@@ -65,8 +65,8 @@ void Plane3Base<T, Self>::transform(const Mat44& matrix) noexcept
 
 template bool Plane3Base<float, SbPlane3f>::intersect(const SbPlane3f&, SbLine3f&) const noexcept;
 template bool Plane3Base<double, SbPlane3d>::intersect(const SbPlane3d&, SbLine3d&) const noexcept;
-// TEMP template void Plane3Base<float, SbPlane3f>::transform(const SbMat44f&) noexcept;
-// TEMP template void Plane3Base<double, SbPlane3d>::transform(const SbMat44d&) noexcept;
+template void Plane3Base<float, SbPlane3f>::transform(const SbMat44f&) noexcept;
+template void Plane3Base<double, SbPlane3d>::transform(const SbMat44d&) noexcept;
 
 } // namespace detail
 } // namespace geometry
