@@ -2,32 +2,16 @@
 #include <cmath>
 #include <limits>
 
-#include "BitCompare.h"
-#include "geometry/SbPlane3d.h"
-#include "geometry/SbPlane3f.h"
+#include "PlaneTesting.h"
 
 namespace {
 
-using testing_support::sameComponents;
-
-template <class T>
-T round(double v)
-{
-    return static_cast<T>(v);
-}
+using namespace plane_testing;
 
 template <class Plane>
-class PlaneIntersectTest : public ::testing::Test {
-protected:
-    using T = typename Plane::value_type;
-    using Vec3 = typename Plane::Vec3;
-    using Line3 = typename Plane::Line3;
-
-    /// A line whose members are recognisable, to show an output left alone.
-    static Line3 sentinelLine() { return Line3(Vec3(7, 8, 9), Vec3(7, 8, 10)); }
+class PlaneIntersectTest : public PlaneFixture<Plane> {
 };
 
-using PlaneTypes = ::testing::Types<SbPlane3f, SbPlane3d>;
 TYPED_TEST_SUITE(PlaneIntersectTest, PlaneTypes);
 
 // ---- a plane and a line ----------------------------------------------------

@@ -6,28 +6,16 @@
 #include <limits>
 #include <string>
 
-#include "BitCompare.h"
-#include "geometry/SbPlane3d.h"
-#include "geometry/SbPlane3f.h"
+#include "PlaneTesting.h"
 
 namespace {
 
-using testing_support::sameComponents;
-
-template <class T>
-T round(double v)
-{
-    return static_cast<T>(v);
-}
+using namespace plane_testing;
 
 template <class Plane>
-class Plane3Test : public ::testing::Test {
-protected:
-    using T = typename Plane::value_type;
-    using Vec3 = typename Plane::Vec3;
+class Plane3Test : public PlaneFixture<Plane> {
 };
 
-using PlaneTypes = ::testing::Types<SbPlane3f, SbPlane3d>;
 TYPED_TEST_SUITE(Plane3Test, PlaneTypes);
 
 TYPED_TEST(Plane3Test, ThreePointsRunCounterClockwiseSeenFromThePositiveSide)

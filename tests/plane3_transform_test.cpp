@@ -3,33 +3,16 @@
 #include <cmath>
 #include <limits>
 
-#include "BitCompare.h"
-#include "geometry/SbMat44d.h"
-#include "geometry/SbMat44f.h"
-#include "geometry/SbPlane3d.h"
-#include "geometry/SbPlane3f.h"
+#include "PlaneTesting.h"
 
 namespace {
 
-using testing_support::sameComponents;
-
-template <class T>
-T round(double v)
-{
-    return static_cast<T>(v);
-}
+using namespace plane_testing;
 
 template <class Plane>
-class PlaneTransformTest : public ::testing::Test {
-protected:
-    using T = typename Plane::value_type;
-    using Vec3 = typename Plane::Vec3;
-    using Mat44 = typename Plane::Mat44;
-
-    static Mat44 diagonal(T x, T y, T z) { return Mat44(x, 0, 0, 0, 0, y, 0, 0, 0, 0, z, 0, 0, 0, 0, 1); }
+class PlaneTransformTest : public PlaneFixture<Plane> {
 };
 
-using PlaneTypes = ::testing::Types<SbPlane3f, SbPlane3d>;
 TYPED_TEST_SUITE(PlaneTransformTest, PlaneTypes);
 
 TYPED_TEST(PlaneTransformTest, TranslationScaleAndHalfTurn)

@@ -3,24 +3,15 @@
 #include <cmath>
 #include <limits>
 
-#include "BitCompare.h"
-#include "geometry/SbPlane3d.h"
-#include "geometry/SbPlane3f.h"
+#include "PlaneTesting.h"
 
 namespace {
 
-using testing_support::sameComponents;
-
-template <class T>
-T round(double v)
-{
-    return static_cast<T>(v);
-}
+using namespace plane_testing;
 
 template <class Plane>
-class PointOfPlanesTest : public ::testing::Test {
+class PointOfPlanesTest : public PlaneFixture<Plane> {
 protected:
-    using T = typename Plane::value_type;
     using Vec3 = typename Plane::Vec3;
 
     static Vec3 solve(const Plane& p0, const Plane& p1, const Plane& p2)
@@ -32,7 +23,6 @@ protected:
     }
 };
 
-using PlaneTypes = ::testing::Types<SbPlane3f, SbPlane3d>;
 TYPED_TEST_SUITE(PointOfPlanesTest, PlaneTypes);
 
 TYPED_TEST(PointOfPlanesTest, AxisPlanesInAnyOrder)

@@ -50,7 +50,7 @@ public:
     }
 
     /// Moves the plane by d along its normal.
-    void offset(T d) noexcept { dist = narrow<T>(Wide(dist) + d); }
+    constexpr void offset(T d) noexcept { dist = narrow<T>(Wide(dist) + d); }
 
     /// The point where line meets this plane. Returns false, leaving point
     /// untouched, only when the line's direction is exactly perpendicular to
@@ -85,10 +85,10 @@ public:
     bool isInHalfSpace(const Vec3& point) const noexcept { return self().distanceTo(point) >= 0; }
 
     /// The unit normal (the zero vector for a degenerate plane).
-    const Vec3& normal() const noexcept { return normalVec; }
+    constexpr const Vec3& normal() const noexcept { return normalVec; }
 
     /// The signed distance of the plane from the origin along the normal.
-    T originDistance() const noexcept { return dist; }
+    constexpr T originDistance() const noexcept { return dist; }
 
     /// Writes "normal: x y z distance: d" and a line end, with enough digits
     /// to read the exact values back.
@@ -101,11 +101,11 @@ public:
 
     /// Exact comparison: equal distances and component-wise equal normals
     /// (+0 equals -0, NaN equals nothing).
-    friend bool operator==(const Self& a, const Self& b) noexcept
+    friend constexpr bool operator==(const Self& a, const Self& b) noexcept
     {
         return a.dist == b.dist && a.normalVec == b.normalVec;
     }
-    friend bool operator!=(const Self& a, const Self& b) noexcept { return !(a == b); }
+    friend constexpr bool operator!=(const Self& a, const Self& b) noexcept { return !(a == b); }
 
 protected:
     Vec3 normalVec;
