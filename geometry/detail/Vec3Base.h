@@ -133,12 +133,16 @@ public:
         return result;
     }
 
-    /// Component i becomes w[0]·a[i] + w[1]·b[i] + w[2]·c[i].
+    /// Component i becomes w[0]·a[i] + w[1]·b[i] + w[2]·c[i]. Any argument
+    /// may be this vector.
     constexpr Self& setBarycentric(const Self& w, const Self& a, const Self& b, const Self& c) noexcept
     {
-        for (int i = 0; i < 3; ++i) {
-            vec[i] = narrow<T>(Wide(w.vec[0]) * a.vec[i] + Wide(w.vec[1]) * b.vec[i] + Wide(w.vec[2]) * c.vec[i]);
-        }
+        // The weights are read for every component, so they are copied before
+        // the first one is written; a, b and c are read at i only.
+        const Wide w0 = w.vec[0];
+        const Wide w1 = w.vec[1];
+        const Wide w2 = w.vec[2];
+        for (int i = 0; i < 3; ++i) vec[i] = narrow<T>(w0 * a.vec[i] + w1 * b.vec[i] + w2 * c.vec[i]);
         return self();
     }
 
