@@ -7,13 +7,15 @@
 
 #include "BitCompare.h"
 #include "PrintCapture.h"
-#include "TypeNames.h"
+#include "TypedTests.h"
 #include "geometry/SbMat44d.h"
 #include "geometry/SbMat44f.h"
 
 namespace {
 
 using geometry::detail::isIdentity;
+using testing_support::inf;
+using testing_support::nan;
 using testing_support::printed;
 using testing_support::sameComponents;
 using testing_support::sameElements;
@@ -24,11 +26,6 @@ class Mat44Test : public ::testing::Test {
 };
 using Mat44Types = ::testing::Types<SbMat44f, SbMat44d>;
 TYPED_TEST_SUITE(Mat44Test, Mat44Types, testing_support::PrecisionName);
-
-template <class T>
-constexpr T inf = std::numeric_limits<T>::infinity();
-template <class T>
-constexpr T nan = std::numeric_limits<T>::quiet_NaN();
 
 using IntMatrix = long long[4][4];
 

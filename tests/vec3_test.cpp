@@ -9,7 +9,7 @@
 
 #include "BitCompare.h"
 #include "PrintCapture.h"
-#include "TypeNames.h"
+#include "TypedTests.h"
 #include "geometry/SbVec3d.h"
 #include "geometry/SbVec3f.h"
 #include "geometry/SbVec3int16.h"
@@ -18,6 +18,8 @@
 
 namespace {
 
+using testing_support::inf;
+using testing_support::nan;
 using testing_support::printed;
 using testing_support::sameComponents;
 using W = double;
@@ -27,11 +29,6 @@ class Vec3Test : public ::testing::Test {
 };
 using Vec3Types = ::testing::Types<SbVec3f, SbVec3d>;
 TYPED_TEST_SUITE(Vec3Test, Vec3Types, testing_support::PrecisionName);
-
-template <class T>
-constexpr T inf = std::numeric_limits<T>::infinity();
-template <class T>
-constexpr T nan = std::numeric_limits<T>::quiet_NaN();
 
 const W two25 = 33554432.0; // 2^25: adding 1 to it is exact in double only
 
@@ -242,17 +239,25 @@ TYPED_TEST(Vec3Test, ClosestAxisPrefersTheLowerIndexOnTies)
     }
 }
 
+/// Three corners, their weights and the weighted point they give.
+template <class V>
+struct Barycentric {
+    using T = typename V::value_type;
+    const V w{T(0.5), T(0.25), T(0.25)};
+    const V a{4, 0, 2};
+    const V b{0, 8, 2};
+    const V c{0, 0, 18};
+    const V expected{2, 2, 6};
+};
+
 TYPED_TEST(Vec3Test, SetBarycentricWeighsThreePoints)
 {
     using V = TypeParam;
     using T = typename V::value_type;
-    const V w(T(0.5), T(0.25), T(0.25));
-    const V a(4, 0, 2);
-    const V b(0, 8, 2);
-    const V c(0, 0, 18);
+    const Barycentric<V> p;
     V v;
-    EXPECT_EQ(&v.setBarycentric(w, a, b, c), &v);
-    EXPECT_TRUE(sameComponents(v, V(2, 2, T(6)), 3));
+    EXPECT_EQ(&v.setBarycentric(p.w, p.a, p.b, p.c), &v);
+    EXPECT_TRUE(sameComponents(v, p.expected, 3));
 
     // One rounding per component: the big terms cancel before rounding.
     v.setBarycentric(V(1, 1, 1), V(T(two25), 0, 0), V(1, 0, 0), V(T(-two25), 0, 0));
@@ -262,24 +267,18 @@ TYPED_TEST(Vec3Test, SetBarycentricWeighsThreePoints)
 TYPED_TEST(Vec3Test, SetBarycentricAcceptsItselfAsAnyArgument)
 {
     using V = TypeParam;
-    using T = typename V::value_type;
-    const V w(T(0.5), T(0.25), T(0.25));
-    const V a(4, 0, 2);
-    const V b(0, 8, 2);
-    const V c(0, 0, 18);
-    const V expected(2, 2, 6);
+    const Barycentric<V> p;
+    V weights = p.w;
+    weights.setBarycentric(weights, p.a, p.b, p.c);
+    EXPECT_TRUE(sameComponents(weights, p.expected, 3));
 
-    V weights = w;
-    weights.setBarycentric(weights, a, b, c);
-    EXPECT_TRUE(sameComponents(weights, expected, 3));
+    V first = p.a;
+    first.setBarycentric(p.w, first, p.b, p.c);
+    EXPECT_TRUE(sameComponents(first, p.expected, 3));
 
-    V first = a;
-    first.setBarycentric(w, first, b, c);
-    EXPECT_TRUE(sameComponents(first, expected, 3));
-
-    V last = c;
-    last.setBarycentric(w, a, b, last);
-    EXPECT_TRUE(sameComponents(last, expected, 3));
+    V last = p.c;
+    last.setBarycentric(p.w, p.a, p.b, last);
+    EXPECT_TRUE(sameComponents(last, p.expected, 3));
 }
 
 TYPED_TEST(Vec3Test, EqualityIsExact)

@@ -7,7 +7,7 @@
 
 #include "BitCompare.h"
 #include "PrintCapture.h"
-#include "TypeNames.h"
+#include "TypedTests.h"
 #include "geometry/SbVec4d.h"
 #include "geometry/SbVec4f.h"
 #include "geometry/SbVec4int16.h"
@@ -16,6 +16,8 @@
 
 namespace {
 
+using testing_support::inf;
+using testing_support::nan;
 using testing_support::printed;
 using testing_support::sameComponents;
 using W = double;
@@ -25,11 +27,6 @@ class Vec4Test : public ::testing::Test {
 };
 using Vec4Types = ::testing::Types<SbVec4f, SbVec4d>;
 TYPED_TEST_SUITE(Vec4Test, Vec4Types, testing_support::PrecisionName);
-
-template <class T>
-constexpr T inf = std::numeric_limits<T>::infinity();
-template <class T>
-constexpr T nan = std::numeric_limits<T>::quiet_NaN();
 
 /// The three-component vector of the same precision.
 template <class V>
