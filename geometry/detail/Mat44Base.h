@@ -210,10 +210,7 @@ public:
     /// gives infinities (NaN where the numerator is 0).
     void transformPoint(const Vec3& src, Vec3& dst) const noexcept
     {
-        if (isIdentity(matrix)) {
-            dst = src;
-            return;
-        }
+        if (copyIfIdentity(src, dst)) return;
         const Vec3 s = src;
         const auto& m = matrix;
         const T w = narrow<T>(Wide(s[0]) * m[0][3] + Wide(s[1]) * m[1][3] + Wide(s[2]) * m[2][3] + m[3][3]);
@@ -227,10 +224,7 @@ public:
     /// transformPoint with the transposed matrix.
     void transformPointColumn(const Vec3& src, Vec3& dst) const noexcept
     {
-        if (isIdentity(matrix)) {
-            dst = src;
-            return;
-        }
+        if (copyIfIdentity(src, dst)) return;
         const Vec3 s = src;
         const auto& m = matrix;
         const T w = narrow<T>(Wide(s[0]) * m[3][0] + Wide(s[1]) * m[3][1] + Wide(s[2]) * m[3][2] + m[3][3]);
@@ -243,10 +237,7 @@ public:
     /// division.
     void transformDirection(const Vec3& src, Vec3& dst) const noexcept
     {
-        if (isIdentity(matrix)) {
-            dst = src;
-            return;
-        }
+        if (copyIfIdentity(src, dst)) return;
         const Vec3 s = src;
         const auto& m = matrix;
         for (int j = 0; j < 3; ++j) {
@@ -257,10 +248,7 @@ public:
     /// dst = the row src times M, all four components; nothing is divided.
     void transformVec4(const Vec4& src, Vec4& dst) const noexcept
     {
-        if (isIdentity(matrix)) {
-            dst = src;
-            return;
-        }
+        if (copyIfIdentity(src, dst)) return;
         const Vec4 s = src;
         const auto& m = matrix;
         for (int j = 0; j < 4; ++j) {
@@ -289,6 +277,16 @@ protected:
     Array matrix;
 
 private:
+    // The shortcut of the vector transforms: under the identity, dst becomes
+    // an exact copy of src (NaN payloads and signed zeros included).
+    template <class V>
+    bool copyIfIdentity(const V& src, V& dst) const noexcept
+    {
+        if (!isIdentity(matrix)) return false;
+        dst = src;
+        return true;
+    }
+
     Self& self() noexcept { return static_cast<Self&>(*this); }
     const Self& self() const noexcept { return static_cast<const Self&>(*this); }
 };
