@@ -73,16 +73,16 @@ public:
 
     // ---- storage and element access ----------------------------------------
 
-    /// Copies the sixteen elements of m in.
+    /// Copies the sixteen elements of m in; m may be this matrix's own array.
     Self& set(const Array& m) noexcept
     {
-        std::memcpy(matrix, m, sizeof matrix);
+        std::memmove(matrix, m, sizeof matrix);
         return self();
     }
     Self& operator=(const Array& m) noexcept { return set(m); }
 
     /// Copies the sixteen elements out into m.
-    void get(Array& m) const noexcept { std::memcpy(m, matrix, sizeof matrix); }
+    void get(Array& m) const noexcept { std::memmove(m, matrix, sizeof matrix); }
     /// The element array itself.
     Array& get() noexcept { return matrix; }
     const Array& get() const noexcept { return matrix; }
