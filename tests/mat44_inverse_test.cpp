@@ -84,6 +84,21 @@ class Mat44InverseTest : public ::testing::Test {
 protected:
     using T = typename M::value_type;
     static constexpr T eps = std::numeric_limits<T>::epsilon();
+
+    struct Factored {
+        int index[4];
+        T parity;
+    };
+    // Runs luDecompose on m and checks what it reports: success, the row
+    // exchanged at each step, and the parity.
+    static Factored factor(M& m, const int (&expectedIndex)[4], T expectedParity)
+    {
+        Factored f{{-1, -1, -1, -1}, 0};
+        EXPECT_TRUE(m.luDecompose(f.index, f.parity));
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(f.index[i], expectedIndex[i]) << "step " << i;
+        EXPECT_BITEQ(f.parity, expectedParity);
+        return f;
+    }
 };
 
 using MatrixTypes = ::testing::Types<SbMat44f, SbMat44d>;
@@ -303,16 +318,9 @@ TYPED_TEST(Mat44InverseTest, LuOfARowExchange)
     using T = typename TestFixture::T;
     const double rows[4][4] = {{0, 1, 0, 0}, {1, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
     auto m = fromRows<TypeParam>(rows);
-    int index[4];
-    T parity = 0;
-    EXPECT_TRUE(m.luDecompose(index, parity));
-    EXPECT_EQ(index[0], 1);
-    EXPECT_EQ(index[1], 1);
-    EXPECT_EQ(index[2], 2);
-    EXPECT_EQ(index[3], 3);
-    EXPECT_BITEQ(parity, T(-1));
+    const auto f = TestFixture::factor(m, {1, 1, 2, 3}, T(-1));
     T b[4] = {2, 3, 4, 5};
-    m.luBackSubstitute(index, b);
+    m.luBackSubstitute(f.index, b);
     const T x[4] = {3, 2, 4, 5};
     EXPECT_TRUE(sameComponents(b, x, 4));
 }
@@ -322,14 +330,9 @@ TYPED_TEST(Mat44InverseTest, LuSolvesTheRowSums)
     using T = typename TestFixture::T;
     const double rows[4][4] = {{2, 1, 1, 0}, {4, 3, 3, 1}, {8, 7, 9, 5}, {6, 7, 9, 8}};
     auto m = fromRows<TypeParam>(rows);
-    int index[4];
-    T parity = 0;
-    EXPECT_TRUE(m.luDecompose(index, parity));
-    const int expectedIndex[4] = {2, 3, 3, 3};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(index[i], expectedIndex[i]) << i;
-    EXPECT_BITEQ(parity, T(-1));
+    const auto f = TestFixture::factor(m, {2, 3, 3, 3}, T(-1));
     T b[4] = {4, 11, 29, 30};
-    m.luBackSubstitute(index, b);
+    m.luBackSubstitute(f.index, b);
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(b[i], 1, 16 * TestFixture::eps) << i;
 }
 
@@ -337,15 +340,10 @@ TYPED_TEST(Mat44InverseTest, LuRoundsEachFactorAndEachSum)
 {
     using T = typename TestFixture::T;
     auto m = fromRows<TypeParam>(kGeneral);
-    int index[4];
-    T parity = 0;
-    m.luDecompose(index, parity);
+    const auto f = TestFixture::factor(m, {2, 2, 2, 3}, T(1));
     EXPECT_TRUE(sameElements(m, Reference<T>::luFactors));
-    const int expectedIndex[4] = {2, 2, 2, 3};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(index[i], expectedIndex[i]) << i;
-    EXPECT_BITEQ(parity, T(1));
     T b[4] = {1, T(0.1), T(0.2), T(0.3)};
-    m.luBackSubstitute(index, b);
+    m.luBackSubstitute(f.index, b);
     EXPECT_TRUE(sameComponents(b, Reference<T>::luSolution, 4));
 }
 
@@ -357,19 +355,13 @@ TYPED_TEST(Mat44InverseTest, LuReplacesZeroPivots)
     using T = typename TestFixture::T;
     const T tiny = T(1e-6f);
     auto zero = fromRows<TypeParam>({});
-    int index[4];
-    T parity = 0;
-    EXPECT_TRUE(zero.luDecompose(index, parity));
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(index[i], i);
-    EXPECT_BITEQ(parity, T(1));
+    TestFixture::factor(zero, {0, 1, 2, 3}, T(1));
     const double tinyDiagonal[4][4] = {{1e-6f, 0, 0, 0}, {0, 1e-6f, 0, 0}, {0, 0, 1e-6f, 0}, {0, 0, 0, 1e-6f}};
     EXPECT_TRUE(sameElements(zero, fromRows<TypeParam>(tinyDiagonal)));
 
     const double rankThree[4][4] = {{1, 2, 0, 0}, {2, 4, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
     auto m = fromRows<TypeParam>(rankThree);
-    EXPECT_TRUE(m.luDecompose(index, parity));
-    EXPECT_EQ(index[0], 1);
-    EXPECT_BITEQ(parity, T(-1));
+    TestFixture::factor(m, {1, 1, 2, 3}, T(-1));
     EXPECT_BITEQ(m[1][0], T(0.5));
     EXPECT_BITEQ(m[1][1], tiny);
 }
