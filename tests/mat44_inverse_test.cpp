@@ -143,6 +143,8 @@ TYPED_TEST(Mat44InverseTest, Det3TakesRowsAndColumnsInTheOrderGiven)
                             5 * m.det3(1, 2, 3, 0, 1, 2));
     EXPECT_EQ(TypeParam::identity().det3(), 1);
     EXPECT_EQ(TypeParam::identity().det4(), 1);
+    static_assert(TypeParam(2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 4, 0, 0, 0, 0, 5).det4() == 120,
+                  "determinants are usable in constant expressions");
 }
 
 TYPED_TEST(Mat44InverseTest, Det3UnderRowExchangeAndRepetition)
