@@ -17,8 +17,9 @@ public:
     /// Leaves the components unset.
     Vec3Base() noexcept = default;
     constexpr Vec3Base(T x, T y, T z) noexcept : Base(typename Base::Components{}, x, y, z) {}
-    /// Copies the three components of an array (x, y, z).
-    explicit constexpr Vec3Base(const T v[3]) noexcept : Vec3Base(v[0], v[1], v[2]) {}
+    /// Copies the three components of an array (x, y, z). Taken by reference,
+    /// so that a literal 0 cannot pass for a null pointer.
+    explicit constexpr Vec3Base(const T (&v)[3]) noexcept : Vec3Base(v[0], v[1], v[2]) {}
 
     /// Stores x, y and z.
     constexpr Self& set(T x, T y, T z) noexcept
@@ -57,10 +58,16 @@ public:
     }
 
     /// Component i becomes w[0]·a[i] + w[1]·b[i] + w[2]·c[i]: the point with
-    /// barycentric weights w in the triangle a, b, c.
+    /// barycentric weights w in the triangle a, b, c. Any argument may be
+    /// this vector.
     constexpr Self& setBarycentric(const Self& w, const Self& a, const Self& b, const Self& c) noexcept
     {
-        for (int i = 0; i < 3; ++i) this->vec[i] = narrow<T>(Wide(w[0]) * a[i] + Wide(w[1]) * b[i] + Wide(w[2]) * c[i]);
+        // The weights are read for every component, so they are copied before
+        // the first one is written; a, b and c are read at i only.
+        const Wide w0 = w[0];
+        const Wide w1 = w[1];
+        const Wide w2 = w[2];
+        for (int i = 0; i < 3; ++i) this->vec[i] = narrow<T>(w0 * a[i] + w1 * b[i] + w2 * c[i]);
         return this->self();
     }
 };
