@@ -48,6 +48,20 @@ std::array<Mat44, inputCount> affineMatrices(unsigned seed)
     return out;
 }
 
+/// inputCount matrices with all sixteen elements random: inversion takes
+/// the general path for these.
+template <class Mat44>
+std::array<Mat44, inputCount> generalMatrices(unsigned seed)
+{
+    using T = typename Mat44::value_type;
+    std::mt19937 rng(seed);
+    std::array<Mat44, inputCount> out{};
+    for (Mat44& m : out)
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) m[i][j] = randomValue<T>(rng);
+    return out;
+}
+
 /// Runs op(i) once per benchmark iteration, i cycling through the inputs.
 template <class Op>
 void cycle(benchmark::State& state, Op op)

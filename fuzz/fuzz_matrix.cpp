@@ -85,6 +85,24 @@ void exercise(ByteReader& in)
     Mat44 scaled = a;
     scaled /= in.next<T>();
 
+    // Inversion takes the affine path or Gauss-Jordan elimination depending
+    // on column 3; a matrix found singular comes back unchanged.
+    static_cast<void>(a.det3());
+    static_cast<void>(a.det4());
+    const Mat44 inv = a.inverse();
+    static_cast<void>(inv * a);
+    Mat44 affine = a;
+    affine[0][3] = affine[1][3] = affine[2][3] = 0;
+    affine[3][3] = 1;
+    static_cast<void>(affine.inverse());
+
+    Mat44 lu = a;
+    int index[4];
+    T parity;
+    lu.luDecompose(index, parity);
+    T rhs[4] = {u[0], u[1], u[2], in.next<T>()};
+    lu.luBackSubstitute(index, rhs);
+
     static_cast<void>(u.dot(v));
     static_cast<void>(u.cross(v));
 
