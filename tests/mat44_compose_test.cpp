@@ -11,6 +11,7 @@ namespace {
 using rot_testing::eps;
 using rot_testing::maxDiff3;
 using rot_testing::pi;
+using testing_support::sameComponents;
 using testing_support::sameElements;
 
 // One factor each, built with the elementary setters.
@@ -195,6 +196,24 @@ TEST(ComposeDouble, EveryFactorIsMultipliedInSeparately)
     EXPECT_TRUE(sameElements(m, moving<SbMat44d>(-c) * turning<SbMat44d>(so.inverse()) * scaling<SbMat44d>(s) *
                                     turning<SbMat44d>(so) * turning<SbMat44d>(r) * moving<SbMat44d>(t) *
                                     moving<SbMat44d>(c)));
+}
+
+TEST(ComposeTranslations, SinglePrecisionAddsThemFirstDoubleDoesNot)
+{
+    // About the center 0.1 and moved by 0.2, with nothing in between: the
+    // bottom row is -c, then + t, then + c in double, but -c + (c + t) in
+    // single precision.
+    SbMat44d md;
+    md.composeTransform(SbVec3d(0.2, 0.2, 0.2), SbRotd(), SbVec3d(1, 1, 1), SbRotd(), SbVec3d(0.1, 0.1, 0.1));
+    const double separate = (-0.1 + 0.2) + 0.1;
+    EXPECT_TRUE(sameComponents(md[3], SbVec4d(separate, separate, separate, 1), 4));
+
+    SbMat44f mf;
+    mf.composeTransform(SbVec3f(0.2f, 0.2f, 0.2f), SbRotf(), SbVec3f(1, 1, 1), SbRotf(), SbVec3f(0.1f, 0.1f, 0.1f));
+    const float merged = static_cast<float>(-0.1f + double(static_cast<float>(0.1f + double(0.2f))));
+    EXPECT_TRUE(sameComponents(mf[3], SbVec4f(merged, merged, merged, 1), 4));
+    // The double form really differs from adding first.
+    EXPECT_NE(separate, -0.1 + (0.1 + 0.2));
 }
 
 TEST(ComposeDouble, UnnormalisedRotationScalesTheMatrix)

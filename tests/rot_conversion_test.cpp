@@ -223,7 +223,6 @@ TYPED_TEST(RotConversion, SetMatrixBranchesTiesAndScale)
     const T h = r<T>(double(r2) * 0.5);
     const T s2 = r<T>(0.5 / double(r2));
     const T twoS2 = r<T>(2.0 * s2);
-    const T r6 = r<T>(std::sqrt(6.0));
     struct Case {
         const char* what;
         Mat m;
@@ -245,9 +244,10 @@ TYPED_TEST(RotConversion, SetMatrixBranchesTiesAndScale)
          Vec4(h, twoS2, 0, -s2)},
         {"uniform stretch is not normalised", Mat(2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1),
          Vec4(0, 0, 0, r<T>(std::sqrt(7.0) * 0.5))},
-        // [3][3] = 3: the quaternion is scaled by the rounded 1/sqrt(3).
-        {"weight is divided out", Mat(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 3),
-         Vec4(0, 0, 0, r<T>(double(r<T>(double(r6) * 0.5)) * r<T>(1.0 / double(r<T>(std::sqrt(3.0))))))},
+        // [3][3] = 6: sqrt(3 + 6) = 3 gives w = 1.5, then scaled by the
+        // rounded reciprocal of the rounded sqrt(6).
+        {"weight is divided out", Mat(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 6),
+         Vec4(0, 0, 0, r<T>(1.5 * double(r<T>(1.0 / double(r<T>(std::sqrt(6.0)))))))},
     };
     for (const Case& c : cases) {
         Rot q;
