@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "TypedTests.h"
 #include "geometry/SbRotd.h"
 #include "geometry/SbRotf.h"
 
@@ -20,6 +21,7 @@ struct Kinds {
     using Vec4 = V4;
     using Mat = M;
     using T = typename V3::value_type;
+    using value_type = T;
 };
 using Both = ::testing::Types<Kinds<SbRotf, SbVec3f, SbVec4f, SbMat44f>, Kinds<SbRotd, SbVec3d, SbVec4d, SbMat44d>>;
 

@@ -47,7 +47,7 @@ Vec3 image(const Mat& m, const Vec3& p)
 template <class K>
 class Compose : public ::testing::Test {
 };
-TYPED_TEST_SUITE(Compose, rot_testing::Both);
+TYPED_TEST_SUITE(Compose, rot_testing::Both, testing_support::PrecisionName);
 
 TYPED_TEST(Compose, ElementaryFactorsOverwriteEveryElement)
 {

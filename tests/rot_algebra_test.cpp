@@ -1,11 +1,11 @@
 // Rotation storage and quaternion algebra: construction, normalisation,
 // inversion, composition order and comparisons.
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
 #include "BitCompare.h"
+#include "PrintCapture.h"
 #include "RotKinds.h"
 
 namespace {
@@ -14,12 +14,13 @@ using rot_testing::eps;
 using rot_testing::maxDiff3;
 using rot_testing::pi;
 using rot_testing::raw;
+using testing_support::printed;
 using testing_support::sameComponents;
 
 template <class K>
 class RotAlgebra : public ::testing::Test {
 };
-TYPED_TEST_SUITE(RotAlgebra, rot_testing::Both);
+TYPED_TEST_SUITE(RotAlgebra, rot_testing::Both, testing_support::PrecisionName);
 
 TYPED_TEST(RotAlgebra, ConstructionStoresOrNormalises)
 {
@@ -159,16 +160,9 @@ TYPED_TEST(RotAlgebra, PrintsComponentsExactly)
 {
     using Rot = typename TypeParam::Rot;
     using T = typename TypeParam::T;
-    std::FILE* f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
-    Rot().print(f);
-    raw<Rot>(-0.0, 0.5, T(0.1), -2).print(f);
-    std::rewind(f);
-    char buf[256] = {};
-    const std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
-    std::fclose(f);
     const std::string tenth = sizeof(T) == 4 ? "0.100000001" : "0.10000000000000001";
-    EXPECT_EQ(std::string(buf, n), "0 0 0 1\n-0 0.5 " + tenth + " -2\n");
+    EXPECT_EQ(printed(Rot()), "0 0 0 1\n");
+    EXPECT_EQ(printed(raw<Rot>(-0.0, 0.5, T(0.1), -2)), "-0 0.5 " + tenth + " -2\n");
 }
 
 } // namespace

@@ -17,7 +17,7 @@ using testing_support::sameElements;
 template <class K>
 class RotConversion : public ::testing::Test {
 };
-TYPED_TEST_SUITE(RotConversion, rot_testing::Both);
+TYPED_TEST_SUITE(RotConversion, rot_testing::Both, testing_support::PrecisionName);
 
 /// Rounds a double expression to the element type T.
 template <class T>

@@ -15,7 +15,7 @@ using testing_support::sameComponents;
 template <class K>
 class RotFromTo : public ::testing::Test {
 };
-TYPED_TEST_SUITE(RotFromTo, rot_testing::Both);
+TYPED_TEST_SUITE(RotFromTo, rot_testing::Both, testing_support::PrecisionName);
 
 TYPED_TEST(RotFromTo, ParallelOppositeAndZeroDirections)
 {

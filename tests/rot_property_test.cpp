@@ -34,7 +34,7 @@ std::vector<Rot> randomRotations()
 template <class K>
 class RotProperty : public ::testing::Test {
 };
-TYPED_TEST_SUITE(RotProperty, rot_testing::Both);
+TYPED_TEST_SUITE(RotProperty, rot_testing::Both, testing_support::PrecisionName);
 
 TYPED_TEST(RotProperty, SetMatrixOfGetMatrixGivesBackQuaternionUpToSign)
 {
