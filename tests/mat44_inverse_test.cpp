@@ -33,6 +33,9 @@ M fromRows(const double (&v)[4][4])
 // next to the rest of its row.
 constexpr double kGeneral[4][4] = {
     {0.5, 10, -3.25, 0.1}, {0.3, 0.2, 0.7, -0.4}, {-0.7, 3, 5, 2}, {0.2, -1.5, 0.3, 1.3}};
+// Rows 0 and 1 tie at the first step (same magnitudes); the earlier row
+// must win, and taking row 1 would round differently.
+constexpr double kTie[4][4] = {{2, 3, 0.1, 0.3}, {-2, -3, 0.1, 0.3}, {-2, 0.3, 2, 4}, {2, -1, 2, 2}};
 constexpr double kAffine[4][4] = {
     {0.8, 0.1, -0.35, 0}, {-0.2, 1.7, 0.45, 0}, {0.3, -0.6, 2.2, 0}, {1.5, -2.25, 0.1, 1}};
 
@@ -40,6 +43,10 @@ template <class T>
 struct Reference;
 template <>
 struct Reference<float> {
+    static constexpr float tieInverse[4][4] = {{0x1.73ecb4p+0f, 0x1.609a96p+0f, -0x1.21cfb6p-2f, 0x1.21cfbp-3f},
+                                               {-0x1.9a90fp-1f, -0x1.15bc64p+0f, 0x1.826a46p-3f, -0x1.826a42p-4f},
+                                               {-0x1.51f65ap+2f, -0x1.584d4ap+2f, 0x1.21cfb6p-1f, 0x1.de305p-2f},
+                                               {0x1.b6a43ap+1f, 0x1.bade3p+1f, -0x1.826a46p-3f, -0x1.3ecadep-3f}};
     static constexpr float det3 = -0x1.7d47aep+4f;
     static constexpr float det4 = -0x1.542232p+5f;
     static constexpr float generalInverse[4][4] = {{0x1.51aab4p-3f, 0x1.ef54bcp+0f, -0x1.c04376p-3f, 0x1.d6bc0ep-1f},
@@ -58,6 +65,11 @@ struct Reference<float> {
 };
 template <>
 struct Reference<double> {
+    static constexpr double tieInverse[4][4] = {
+        {0x1.73ecade304d4ap+0, 0x1.609a90e7d95bdp+0, -0x1.21cfb2b78c136p-2, 0x1.21cfb2b78c134p-3},
+        {-0x1.9a90e7d95bc6p-1, -0x1.15bc609a90e7dp+0, 0x1.826a439f656f2p-3, -0x1.826a439f656f1p-4},
+        {-0x1.51f656f1826a6p+2, -0x1.584d4873ecadfp+2, 0x1.21cfb2b78c136p-1, 0x1.de304d4873eccp-2},
+        {0x1.b6a439f656f1ap+1, 0x1.bade304d4874p+1, -0x1.826a439f656f3p-3, -0x1.3ecade304d489p-3}};
     static constexpr double det3 = -0x1.7d47ae147ae15p+4;
     static constexpr double det4 = -0x1.5422339c0ebedp+5;
     static constexpr double generalInverse[4][4] = {
@@ -84,6 +96,21 @@ class Mat44InverseTest : public ::testing::Test {
 protected:
     using T = typename M::value_type;
     static constexpr T eps = std::numeric_limits<T>::epsilon();
+
+    struct Factored {
+        int index[4];
+        T parity;
+    };
+    // Runs luDecompose on m and checks what it reports: success, the row
+    // exchanged at each step, and the parity.
+    static Factored factor(M& m, const int (&expectedIndex)[4], T expectedParity)
+    {
+        Factored f{{-1, -1, -1, -1}, 0};
+        EXPECT_TRUE(m.luDecompose(f.index, f.parity));
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(f.index[i], expectedIndex[i]) << "step " << i;
+        EXPECT_BITEQ(f.parity, expectedParity);
+        return f;
+    }
 };
 
 using MatrixTypes = ::testing::Types<SbMat44f, SbMat44d>;
@@ -116,6 +143,8 @@ TYPED_TEST(Mat44InverseTest, Det3TakesRowsAndColumnsInTheOrderGiven)
                             5 * m.det3(1, 2, 3, 0, 1, 2));
     EXPECT_EQ(TypeParam::identity().det3(), 1);
     EXPECT_EQ(TypeParam::identity().det4(), 1);
+    static_assert(TypeParam(2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 4, 0, 0, 0, 0, 5).det4() == 120,
+                  "determinants are usable in constant expressions");
 }
 
 TYPED_TEST(Mat44InverseTest, Det3UnderRowExchangeAndRepetition)
@@ -226,6 +255,7 @@ TYPED_TEST(Mat44InverseTest, GeneralInverseUsesScaledPivots)
 {
     using T = typename TestFixture::T;
     EXPECT_TRUE(sameElements(fromRows<TypeParam>(kGeneral).inverse(), Reference<T>::generalInverse));
+    EXPECT_TRUE(sameElements(fromRows<TypeParam>(kTie).inverse(), Reference<T>::tieInverse));
 
     // Needs an exchange at the first step and is its own inverse.
     const double swap[4][4] = {{0, 1, 0, 0}, {1, 0, 0, 0}, {0, 0, 0, 1}, {0, 0, 1, 0}};
@@ -298,54 +328,44 @@ TYPED_TEST(Mat44InverseTest, RandomMatrixTimesItsInverseIsTheIdentity)
 
 // ---- LU factorisation and solving ----------------------------------------------
 
-TYPED_TEST(Mat44InverseTest, LuOfARowExchange)
+// A·x = b with x and b as columns: a pure row exchange swaps the unknowns
+// exactly; the row sums of an integer matrix give ones within rounding.
+TYPED_TEST(Mat44InverseTest, LuSolvesSmallSystems)
 {
     using T = typename TestFixture::T;
-    const double rows[4][4] = {{0, 1, 0, 0}, {1, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-    auto m = fromRows<TypeParam>(rows);
-    int index[4];
-    T parity = 0;
-    EXPECT_TRUE(m.luDecompose(index, parity));
-    EXPECT_EQ(index[0], 1);
-    EXPECT_EQ(index[1], 1);
-    EXPECT_EQ(index[2], 2);
-    EXPECT_EQ(index[3], 3);
-    EXPECT_BITEQ(parity, T(-1));
-    T b[4] = {2, 3, 4, 5};
-    m.luBackSubstitute(index, b);
-    const T x[4] = {3, 2, 4, 5};
-    EXPECT_TRUE(sameComponents(b, x, 4));
-}
-
-TYPED_TEST(Mat44InverseTest, LuSolvesTheRowSums)
-{
-    using T = typename TestFixture::T;
-    const double rows[4][4] = {{2, 1, 1, 0}, {4, 3, 3, 1}, {8, 7, 9, 5}, {6, 7, 9, 8}};
-    auto m = fromRows<TypeParam>(rows);
-    int index[4];
-    T parity = 0;
-    EXPECT_TRUE(m.luDecompose(index, parity));
-    const int expectedIndex[4] = {2, 3, 3, 3};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(index[i], expectedIndex[i]) << i;
-    EXPECT_BITEQ(parity, T(-1));
-    T b[4] = {4, 11, 29, 30};
-    m.luBackSubstitute(index, b);
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(b[i], 1, 16 * TestFixture::eps) << i;
+    const struct {
+        double rows[4][4];
+        int index[4];
+        T parity;
+        T b[4];
+        T x[4];
+        T tolerance;
+    } cases[] = {
+        {{{0, 1, 0, 0}, {1, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}, {1, 1, 2, 3}, -1, {2, 3, 4, 5}, {3, 2, 4, 5}, 0},
+        {{{2, 1, 1, 0}, {4, 3, 3, 1}, {8, 7, 9, 5}, {6, 7, 9, 8}},
+         {2, 3, 3, 3},
+         -1,
+         {4, 11, 29, 30},
+         {1, 1, 1, 1},
+         16 * TestFixture::eps},
+    };
+    for (const auto& c : cases) {
+        auto m = fromRows<TypeParam>(c.rows);
+        const auto f = TestFixture::factor(m, c.index, c.parity);
+        T b[4] = {c.b[0], c.b[1], c.b[2], c.b[3]};
+        m.luBackSubstitute(f.index, b);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(b[i], c.x[i], c.tolerance) << "unknown " << i;
+    }
 }
 
 TYPED_TEST(Mat44InverseTest, LuRoundsEachFactorAndEachSum)
 {
     using T = typename TestFixture::T;
     auto m = fromRows<TypeParam>(kGeneral);
-    int index[4];
-    T parity = 0;
-    m.luDecompose(index, parity);
+    const auto f = TestFixture::factor(m, {2, 2, 2, 3}, T(1));
     EXPECT_TRUE(sameElements(m, Reference<T>::luFactors));
-    const int expectedIndex[4] = {2, 2, 2, 3};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(index[i], expectedIndex[i]) << i;
-    EXPECT_BITEQ(parity, T(1));
     T b[4] = {1, T(0.1), T(0.2), T(0.3)};
-    m.luBackSubstitute(index, b);
+    m.luBackSubstitute(f.index, b);
     EXPECT_TRUE(sameComponents(b, Reference<T>::luSolution, 4));
 }
 
@@ -357,19 +377,13 @@ TYPED_TEST(Mat44InverseTest, LuReplacesZeroPivots)
     using T = typename TestFixture::T;
     const T tiny = T(1e-6f);
     auto zero = fromRows<TypeParam>({});
-    int index[4];
-    T parity = 0;
-    EXPECT_TRUE(zero.luDecompose(index, parity));
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(index[i], i);
-    EXPECT_BITEQ(parity, T(1));
+    TestFixture::factor(zero, {0, 1, 2, 3}, T(1));
     const double tinyDiagonal[4][4] = {{1e-6f, 0, 0, 0}, {0, 1e-6f, 0, 0}, {0, 0, 1e-6f, 0}, {0, 0, 0, 1e-6f}};
     EXPECT_TRUE(sameElements(zero, fromRows<TypeParam>(tinyDiagonal)));
 
     const double rankThree[4][4] = {{1, 2, 0, 0}, {2, 4, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
     auto m = fromRows<TypeParam>(rankThree);
-    EXPECT_TRUE(m.luDecompose(index, parity));
-    EXPECT_EQ(index[0], 1);
-    EXPECT_BITEQ(parity, T(-1));
+    TestFixture::factor(m, {1, 1, 2, 3}, T(-1));
     EXPECT_BITEQ(m[1][0], T(0.5));
     EXPECT_BITEQ(m[1][1], tiny);
 }

@@ -204,17 +204,18 @@ public:
 
     /// Determinant of the 3x3 matrix made of rows r1, r2, r3 and columns c1,
     /// c2, c3, in the order given (indices 0 to 3, not checked). Exchanging
-    /// two rows or two columns flips the sign; a repeated row gives 0.
-    T det3(int r1, int r2, int r3, int c1, int c2, int c3) const noexcept
+    /// two rows or two columns flips the sign (for columns, up to rounding);
+    /// a repeated row gives exactly 0.
+    constexpr T det3(int r1, int r2, int r3, int c1, int c2, int c3) const noexcept
     {
         return minorDeterminant(matrix, r1, r2, r3, c1, c2, c3);
     }
 
     /// Determinant of the upper-left 3x3 block.
-    T det3() const noexcept { return det3(0, 1, 2, 0, 1, 2); }
+    constexpr T det3() const noexcept { return det3(0, 1, 2, 0, 1, 2); }
 
     /// Determinant of the whole matrix.
-    T det4() const noexcept { return determinant(matrix); }
+    constexpr T det4() const noexcept { return determinant(matrix); }
 
     /// The inverse, so that this·inverse() is the identity within rounding.
     /// An affine matrix (column 3 equal to (0, 0, 0, 1)) is singular when the
@@ -242,8 +243,9 @@ public:
     }
 
     /// Solves A·x = b in place, x and b being columns (row i of A times x is
-    /// b[i]), where this and index are what luDecompose left for A. An unknown
-    /// whose diagonal element in U is exactly 0 comes out as 0.
+    /// b[i]), where this and index are what luDecompose left for A (index is
+    /// not checked). An unknown whose diagonal element in U is exactly 0 comes
+    /// out as 0.
     void luBackSubstitute(const int index[4], T b[4]) const noexcept { luSolve(matrix, index, b); }
 
     // ---- transforming points, directions and lines -------------------------

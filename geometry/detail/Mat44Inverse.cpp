@@ -1,6 +1,7 @@
 #include "geometry/detail/Mat44Inverse.h"
 
 #include <cstring>
+#include <utility>
 
 #include "geometry/detail/Mat44Base.h"
 
@@ -17,21 +18,13 @@ void copyMatrix(const T (&from)[4][4], T (&to)[4][4]) noexcept
 template <class T>
 void swapRows(T (&m)[4][4], int r1, int r2) noexcept
 {
-    for (int k = 0; k < 4; ++k) {
-        const T t = m[r1][k];
-        m[r1][k] = m[r2][k];
-        m[r2][k] = t;
-    }
+    for (int k = 0; k < 4; ++k) std::swap(m[r1][k], m[r2][k]);
 }
 
 template <class T>
 void swapColumns(T (&m)[4][4], int c1, int c2) noexcept
 {
-    for (int k = 0; k < 4; ++k) {
-        const T t = m[k][c1];
-        m[k][c1] = m[k][c2];
-        m[k][c2] = t;
-    }
+    for (int k = 0; k < 4; ++k) std::swap(m[k][c1], m[k][c2]);
 }
 
 // The magnitude used by the pivot search: x unless x is below 0, so that -0
@@ -204,12 +197,7 @@ void luSolve(const T (&lu)[4][4], const int index[4], T b[4]) noexcept
 {
     // The exchanges are replayed in the order luFactorize made them.
     for (int i = 0; i < 4; ++i) {
-        const int r = index[i];
-        if (r != i) {
-            const T t = b[i];
-            b[i] = b[r];
-            b[r] = t;
-        }
+        if (index[i] != i) std::swap(b[i], b[index[i]]);
     }
     T y[4];
     for (int i = 0; i < 4; ++i) {

@@ -46,10 +46,10 @@ constexpr T determinant(const T (&m)[4][4]) noexcept
 /// singular, writes an unchanged copy of m and returns false. The identity is
 /// copied as it is; an affine m (column 3 equal to (0, 0, 0, 1)) is inverted
 /// through the adjugate of its upper-left block, singular when that block's
-/// determinant is 0 or below epsilon relative to the sum of its six terms;
-/// any other m by Gauss-Jordan elimination with scaled partial pivoting,
-/// singular when a step finds no usable pivot. NaN in an affine m spreads
-/// into the result. result must not be m.
+/// determinant is 0 or below epsilon relative to the summed magnitudes of its
+/// six terms; any other m by Gauss-Jordan elimination with scaled partial
+/// pivoting, singular when a step finds no usable pivot. NaN in an affine m
+/// spreads into the result. result must not be m.
 template <class T>
 bool invert(const T (&m)[4][4], T (&result)[4][4]) noexcept;
 

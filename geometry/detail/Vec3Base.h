@@ -17,8 +17,9 @@ public:
     /// Leaves the components unset.
     Vec3Base() noexcept = default;
     constexpr Vec3Base(T x, T y, T z) noexcept : Base(typename Base::Components{}, x, y, z) {}
-    /// Copies the three components of an array (x, y, z).
-    explicit constexpr Vec3Base(const T v[3]) noexcept : Vec3Base(v[0], v[1], v[2]) {}
+    /// Copies the three components of an array (x, y, z). Taken by reference,
+    /// so that a literal 0 cannot pass for a null pointer.
+    explicit constexpr Vec3Base(const T (&v)[3]) noexcept : Vec3Base(v[0], v[1], v[2]) {}
 
     /// Stores x, y and z.
     constexpr Self& set(T x, T y, T z) noexcept

@@ -16,8 +16,9 @@ public:
     /// Leaves the components unset.
     Vec4Base() noexcept = default;
     constexpr Vec4Base(T x, T y, T z, T w) noexcept : Base(typename Base::Components{}, x, y, z, w) {}
-    /// Copies the four components of an array (x, y, z, w).
-    explicit constexpr Vec4Base(const T v[4]) noexcept : Vec4Base(v[0], v[1], v[2], v[3]) {}
+    /// Copies the four components of an array (x, y, z, w). Taken by
+    /// reference, so that a literal 0 cannot pass for a null pointer.
+    explicit constexpr Vec4Base(const T (&v)[4]) noexcept : Vec4Base(v[0], v[1], v[2], v[3]) {}
 
     /// Stores x, y, z and w.
     constexpr Self& set(T x, T y, T z, T w) noexcept
