@@ -62,6 +62,21 @@ std::array<Mat44, inputCount> generalMatrices(unsigned seed)
     return out;
 }
 
+/// inputCount rotations about random axes by random angles.
+template <class Rot>
+std::array<Rot, inputCount> rotations(unsigned seed)
+{
+    using T = typename Rot::value_type;
+    using Vec3 = typename Rot::Vec3;
+    std::mt19937 rng(seed);
+    std::array<Rot, inputCount> out{};
+    for (Rot& r : out) {
+        const Vec3 axis(randomValue<T>(rng), randomValue<T>(rng), randomValue<T>(rng));
+        r.setAxisAngle(axis, randomValue<T>(rng));
+    }
+    return out;
+}
+
 /// Runs op(i) once per benchmark iteration, i cycling through the inputs.
 template <class Op>
 void cycle(benchmark::State& state, Op op)
