@@ -1,6 +1,7 @@
-// Fuzzes the vector and matrix operations on arbitrary bit patterns: NaN,
-// infinities, subnormals and -0 included. The first byte picks float or
-// double; the following bytes fill two matrices and two vectors. Besides
+// Fuzzes the vector and matrix operations, and the rotations that transforms
+// are composed from, on arbitrary bit patterns: NaN, infinities, subnormals
+// and -0 included. The first byte picks float or double; the following bytes
+// fill the matrices, vectors and scalars in the order they are read. Besides
 // the sanitizers' checks, it asserts the relations that hold bit for bit
 // whatever the values.
 #include <cstddef>
@@ -12,6 +13,8 @@
 #include "geometry/SbLine3f.h"
 #include "geometry/SbMat44d.h"
 #include "geometry/SbMat44f.h"
+#include "geometry/SbRotd.h"
+#include "geometry/SbRotf.h"
 #include "geometry/SbVec3d.h"
 #include "geometry/SbVec3f.h"
 #include "geometry/SbVec4d.h"
@@ -53,7 +56,7 @@ void check(bool ok)
     if (!ok) std::abort();
 }
 
-template <class Vec3, class Vec4, class Line3, class Mat44>
+template <class Vec3, class Vec4, class Line3, class Rot, class Mat44>
 void exercise(ByteReader& in)
 {
     using T = typename Vec3::value_type;
@@ -121,6 +124,17 @@ void exercise(ByteReader& in)
     Line3 moved;
     a.transformLine(line, moved);
 
+    // Composing from arbitrary parts, and rotations read back from
+    // arbitrary matrices, must terminate whatever the values.
+    const Rot r(in.next<T>(), in.next<T>(), in.next<T>(), in.next<T>());
+    const Rot so(u, in.next<T>());
+    Mat44 composed;
+    composed.composeTransform(u, r, v, so, Vec3(in.next<T>(), in.next<T>(), in.next<T>()));
+    static_cast<void>(Rot(a));
+    static_cast<void>(Rot::slerp(r, so, in.next<T>()));
+    Vec3 turned;
+    r.rotateVector(v, turned);
+
     static_cast<void>(u.normalize());
 }
 
@@ -131,8 +145,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     ByteReader in(data + 1, size - 1);
     if (data[0] & 1)
-        exercise<SbVec3d, SbVec4d, SbLine3d, SbMat44d>(in);
+        exercise<SbVec3d, SbVec4d, SbLine3d, SbRotd, SbMat44d>(in);
     else
-        exercise<SbVec3f, SbVec4f, SbLine3f, SbMat44f>(in);
+        exercise<SbVec3f, SbVec4f, SbLine3f, SbRotf, SbMat44f>(in);
     return 0;
 }
