@@ -193,7 +193,7 @@ void polarRankTwo(WorkMatrix<T>& m, const WorkMatrix<T>& madjT, WorkMatrix<T>& q
 // loop is bounded; at the bound the last iterate is used as the orthogonal
 // factor, as it would be after convergence.
 template <class T>
-T polarDecompose(const WorkMatrix<T>& m, WorkMatrix<T>& q, WorkMatrix<T>& s, int& passes) noexcept
+T polarDecompose(const WorkMatrix<T>& m, WorkMatrix<T>& q, WorkMatrix<T>& s, int passLimit, int& passes) noexcept
 {
     WorkMatrix<T> mk;
     WorkMatrix<T> madjTk;
@@ -233,7 +233,7 @@ T polarDecompose(const WorkMatrix<T>& m, WorkMatrix<T>& q, WorkMatrix<T>& s, int
         mOne = maxAbsColumnSum(mk);
         mInf = maxAbsRowSum(mk);
         // The product is not rounded; equality and NaN end the loop.
-    } while (eOne > Wide(mOne) * 1e-6 && passes < maxPolarPasses);
+    } while (eOne > Wide(mOne) * 1e-6 && passes < passLimit);
 
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) q[i][j] = mk[j][i];
@@ -255,7 +255,7 @@ template <class T>
 T polarDecompose(const WorkMatrix<T>& m, WorkMatrix<T>& q, WorkMatrix<T>& s) noexcept
 {
     int passes;
-    return polarDecompose(m, q, s, passes);
+    return polarDecompose(m, q, s, maxPolarPasses, passes);
 }
 
 #define GEOMETRY_INSTANTIATE_POLAR(T)                                                                                  \
@@ -272,7 +272,7 @@ T polarDecompose(const WorkMatrix<T>& m, WorkMatrix<T>& q, WorkMatrix<T>& s) noe
     template void reflectRight<T>(WorkMatrix<T>&, const T*) noexcept;                                                  \
     template void polarRankTwo<T>(WorkMatrix<T>&, const WorkMatrix<T>&, WorkMatrix<T>&) noexcept;                      \
     template T polarDecompose<T>(const WorkMatrix<T>&, WorkMatrix<T>&, WorkMatrix<T>&) noexcept;                       \
-    template T polarDecompose<T>(const WorkMatrix<T>&, WorkMatrix<T>&, WorkMatrix<T>&, int&) noexcept;
+    template T polarDecompose<T>(const WorkMatrix<T>&, WorkMatrix<T>&, WorkMatrix<T>&, int, int&) noexcept;
 
 GEOMETRY_INSTANTIATE_POLAR(float)
 GEOMETRY_INSTANTIATE_POLAR(double)

@@ -98,11 +98,12 @@ T polarDecompose(const WorkMatrix<T>& m, WorkMatrix<T>& q, WorkMatrix<T>& s) noe
 template <class T>
 void border(WorkMatrix<T>& m) noexcept;
 
-/// polarDecompose that also reports, in passes, how many Newton passes it
-/// made (the one that found a singular block included). For measurement and
-/// tests; the results are those of the form above.
+/// polarDecompose with the bound on the passes given as passLimit (at least
+/// 1), reporting in passes how many Newton passes it made (the one that found
+/// a singular block included). For measurement and tests; with passLimit =
+/// maxPolarPasses the results are those of the form above.
 template <class T>
-T polarDecompose(const WorkMatrix<T>& m, WorkMatrix<T>& q, WorkMatrix<T>& s, int& passes) noexcept;
+T polarDecompose(const WorkMatrix<T>& m, WorkMatrix<T>& q, WorkMatrix<T>& s, int passLimit, int& passes) noexcept;
 
 } // namespace decomposition
 } // namespace geometry
