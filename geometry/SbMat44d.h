@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBMAT44D_H
 #define GEOMETRY_SBMAT44D_H
 
+#include "geometry/SbLine3d.h"
 #include "geometry/SbVec3d.h"
 #include "geometry/SbVec4d.h"
 #include "geometry/detail/Mat44Base.h"

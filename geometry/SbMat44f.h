@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBMAT44F_H
 #define GEOMETRY_SBMAT44F_H
 
+#include "geometry/SbLine3f.h"
 #include "geometry/SbVec3f.h"
 #include "geometry/SbVec4f.h"
 #include "geometry/detail/Mat44Base.h"

@@ -202,6 +202,84 @@ public:
     // ---- determinants, inverse and LU solving -------------------------------
 
     // ---- transforming points, directions and lines -------------------------
+    // Under the identity (as isIdentity recognises it) each vector transform
+    // copies src to dst unchanged. Otherwise src is copied first, so dst may
+    // be the same object as src.
+
+    /// dst = the row (src, 1)·M divided by its fourth component w. A zero w
+    /// gives infinities (NaN where the numerator is 0).
+    void transformPoint(const Vec3& src, Vec3& dst) const noexcept
+    {
+        if (isIdentity(matrix)) {
+            dst = src;
+            return;
+        }
+        const Vec3 s = src;
+        const auto& m = matrix;
+        const T w = narrow<T>(Wide(s[0]) * m[0][3] + Wide(s[1]) * m[1][3] + Wide(s[2]) * m[2][3] + m[3][3]);
+        for (int j = 0; j < 3; ++j) {
+            // The numerator stays in double; only the quotient is rounded.
+            dst[j] = narrow<T>((Wide(s[0]) * m[0][j] + Wide(s[1]) * m[1][j] + Wide(s[2]) * m[2][j] + m[3][j]) / w);
+        }
+    }
+
+    /// dst = M·(src, 1) taken as a column, divided by its fourth component:
+    /// transformPoint with the transposed matrix.
+    void transformPointColumn(const Vec3& src, Vec3& dst) const noexcept
+    {
+        if (isIdentity(matrix)) {
+            dst = src;
+            return;
+        }
+        const Vec3 s = src;
+        const auto& m = matrix;
+        const T w = narrow<T>(Wide(s[0]) * m[3][0] + Wide(s[1]) * m[3][1] + Wide(s[2]) * m[3][2] + m[3][3]);
+        for (int i = 0; i < 3; ++i) {
+            dst[i] = narrow<T>((Wide(s[0]) * m[i][0] + Wide(s[1]) * m[i][1] + Wide(s[2]) * m[i][2] + m[i][3]) / w);
+        }
+    }
+
+    /// dst = the row src times the upper-left 3x3 block: no translation, no
+    /// division.
+    void transformDirection(const Vec3& src, Vec3& dst) const noexcept
+    {
+        if (isIdentity(matrix)) {
+            dst = src;
+            return;
+        }
+        const Vec3 s = src;
+        const auto& m = matrix;
+        for (int j = 0; j < 3; ++j) {
+            dst[j] = narrow<T>(Wide(s[0]) * m[0][j] + Wide(s[1]) * m[1][j] + Wide(s[2]) * m[2][j]);
+        }
+    }
+
+    /// dst = the row src times M, all four components; nothing is divided.
+    void transformVec4(const Vec4& src, Vec4& dst) const noexcept
+    {
+        if (isIdentity(matrix)) {
+            dst = src;
+            return;
+        }
+        const Vec4 s = src;
+        const auto& m = matrix;
+        for (int j = 0; j < 4; ++j) {
+            dst[j] =
+                narrow<T>(Wide(s[0]) * m[0][j] + Wide(s[1]) * m[1][j] + Wide(s[2]) * m[2][j] + Wide(s[3]) * m[3][j]);
+        }
+    }
+
+    /// dst = the line through the transformed position along the transformed
+    /// direction, rebuilt from two points (so its direction is renormalised,
+    /// and is zero when M collapses it). dst may be src.
+    void transformLine(const Line3& src, Line3& dst) const noexcept
+    {
+        Vec3 newpt;
+        Vec3 newdir;
+        transformPoint(src.position(), newpt);
+        transformDirection(src.direction(), newdir);
+        dst.setPoints(newpt, newpt + newdir);
+    }
 
     // ---- building transformations --------------------------------------------
 
