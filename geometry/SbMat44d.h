@@ -21,6 +21,22 @@ public:
     SbMat44d() noexcept = default;
     /// Widens each element of m exactly.
     explicit SbMat44d(const SbMat44f& m) noexcept;
+
+    /// Makes this S·R·T: scale by scaleFactor, then rotate, then translate.
+    /// Every factor is multiplied in, without testing for trivial ones. A
+    /// rotation of squared length N scales the result by N (getMatrix does
+    /// not normalise).
+    void composeTransform(const SbVec3d& translation, const SbRotd& rotation, const SbVec3d& scaleFactor) noexcept;
+    /// Makes this SO⁻¹·S·SO·R·T: the scale acts along the axes that
+    /// scaleOrientation turns the coordinate axes into. SO⁻¹ and SO are
+    /// multiplied in even when the scale is (1, 1, 1).
+    void composeTransform(const SbVec3d& translation, const SbRotd& rotation, const SbVec3d& scaleFactor,
+                          const SbRotd& scaleOrientation) noexcept;
+    /// Makes this T(-center)·SO⁻¹·S·SO·R·T(translation)·T(center): scale and
+    /// rotation about the point center, the two translations kept as
+    /// separate factors.
+    void composeTransform(const SbVec3d& translation, const SbRotd& rotation, const SbVec3d& scaleFactor,
+                          const SbRotd& scaleOrientation, const SbVec3d& center) noexcept;
 };
 
 #endif

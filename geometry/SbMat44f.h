@@ -23,6 +23,23 @@ public:
     /// Each element of m rounded to the nearest float (beyond the float
     /// range: infinity).
     explicit SbMat44f(const SbMat44d& m) noexcept;
+
+    /// Makes this S·R·T: scale by scaleFactor, then rotate, then translate.
+    /// Factors found trivial by exact comparison (scale (1, 1, 1), the
+    /// identity rotation, translation (0, 0, 0), where -0 counts as 0) are
+    /// left out of the product; with no scale and no rotation this is
+    /// setTranslate(translation).
+    void composeTransform(const SbVec3f& translation, const SbRotf& rotation, const SbVec3f& scaleFactor) noexcept;
+    /// Makes this SO⁻¹·S·SO·R·T: the scale acts along the axes that
+    /// scaleOrientation turns the coordinate axes into. Trivial factors are
+    /// skipped as above; without a scale, scaleOrientation is ignored.
+    void composeTransform(const SbVec3f& translation, const SbRotf& rotation, const SbVec3f& scaleFactor,
+                          const SbRotf& scaleOrientation) noexcept;
+    /// Makes this T(-center)·SO⁻¹·S·SO·R·T(center + translation): scale and
+    /// rotation about the point center. The two translations are added
+    /// first (in float) and applied as one factor.
+    void composeTransform(const SbVec3f& translation, const SbRotf& rotation, const SbVec3f& scaleFactor,
+                          const SbRotf& scaleOrientation, const SbVec3f& center) noexcept;
 };
 
 #endif

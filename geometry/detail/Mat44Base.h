@@ -283,6 +283,36 @@ public:
 
     // ---- building transformations --------------------------------------------
 
+    /// Makes this the matrix of rotation q, writing all sixteen elements
+    /// through q.getMatrix: for a unit quaternion the rotation in the
+    /// upper-left 3x3 block and 1 at [3][3].
+    void setRotate(const Rot& q) noexcept { q.getMatrix(self()); }
+    /// Same as setRotate(q).
+    Self& operator=(const Rot& q) noexcept
+    {
+        setRotate(q);
+        return self();
+    }
+
+    /// The uniform scale by s: the identity with s at [0][0], [1][1], [2][2].
+    void setScale(T s) noexcept
+    {
+        makeIdentity();
+        matrix[0][0] = matrix[1][1] = matrix[2][2] = s;
+    }
+    /// The scale by s[i] along axis i: the identity with s on the diagonal.
+    void setScale(const Vec3& s) noexcept
+    {
+        makeIdentity();
+        for (int i = 0; i < 3; ++i) matrix[i][i] = s[i];
+    }
+    /// The translation by t: the identity with t in the bottom row.
+    void setTranslate(const Vec3& t) noexcept
+    {
+        makeIdentity();
+        for (int j = 0; j < 3; ++j) matrix[3][j] = t[j];
+    }
+
     // ---- taking transformations apart ------------------------------------------
 
 protected:

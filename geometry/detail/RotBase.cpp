@@ -1,0 +1,147 @@
+// The conversions, shortest arc and interpolation of RotBase, instantiated
+// for SbRotf and SbRotd. Each expression is evaluated in double and rounded
+// to T where it is stored; the one deliberate exception to "quantities are
+// held in T" is marked where it occurs.
+#include "geometry/detail/RotBase.h"
+
+#include <cmath>
+
+#include "geometry/SbMat44d.h"
+#include "geometry/SbMat44f.h"
+#include "geometry/SbRotd.h"
+#include "geometry/SbRotf.h"
+
+namespace geometry {
+namespace detail {
+
+template <class T, class Self>
+Self& RotBase<T, Self>::setAxisAngle(const Vec3& axis, T radians) noexcept
+{
+    const T half = narrow<T>(Wide(radians) / 2);
+    const T w = cosOf(half);
+    const T s = sinOf(half);
+    Vec3 n(axis);
+    n.normalize();
+    quaternion.set(narrow<T>(Wide(n[0]) * s), narrow<T>(Wide(n[1]) * s), narrow<T>(Wide(n[2]) * s), w);
+    return self();
+}
+
+template <class T, class Self>
+void RotBase<T, Self>::getAxisAngle(Vec3& axis, T& radians) const noexcept
+{
+    const T w = quaternion[3];
+    // Written so that a NaN w fails the range test too.
+    if (w >= -1 && w <= 1) {
+        const T angle = narrow<T>(2 * Wide(acosOf(w)));
+        const T s = sinOf(narrow<T>(Wide(angle) / 2));
+        if (s != 0) {
+            axis.set(narrow<T>(Wide(quaternion[0]) / s), narrow<T>(Wide(quaternion[1]) / s),
+                     narrow<T>(Wide(quaternion[2]) / s));
+            radians = angle;
+            return;
+        }
+    }
+    axis.set(0, 0, 1);
+    radians = 0;
+}
+
+template <class T, class Self>
+Self& RotBase<T, Self>::setMatrix(const Mat44& m) noexcept
+{
+    const T trace = narrow<T>(Wide(m[0][0]) + m[1][1] + m[2][2]);
+    if (trace > 0) {
+        T s = sqrtOf(narrow<T>(Wide(trace) + m[3][3]));
+        quaternion[3] = narrow<T>(Wide(s) * 0.5);
+        s = narrow<T>(0.5 / Wide(s));
+        quaternion[0] = narrow<T>((Wide(m[1][2]) - m[2][1]) * s);
+        quaternion[1] = narrow<T>((Wide(m[2][0]) - m[0][2]) * s);
+        quaternion[2] = narrow<T>((Wide(m[0][1]) - m[1][0]) * s);
+    } else {
+        // Strict tests: on a tie the lower index keeps the choice.
+        int i = 0;
+        if (m[0][0] < m[1][1]) i = 1;
+        if (m[i][i] < m[2][2]) i = 2;
+        const int j = (i + 1) % 3;
+        const int k = (j + 1) % 3;
+        T s = sqrtOf(narrow<T>(Wide(m[i][i]) - (Wide(m[j][j]) + m[k][k]) + m[3][3]));
+        quaternion[i] = narrow<T>(Wide(s) * 0.5);
+        s = narrow<T>(0.5 / Wide(s));
+        quaternion[3] = narrow<T>((Wide(m[j][k]) - m[k][j]) * s);
+        quaternion[j] = narrow<T>((Wide(m[i][j]) + m[j][i]) * s);
+        quaternion[k] = narrow<T>((Wide(m[i][k]) + m[k][i]) * s);
+    }
+    // A homogeneous matrix scaled as a whole by N carries N at [3][3] and N
+    // in the block, so the square roots above picked up a factor sqrt(N).
+    if (!(m[3][3] == 1)) self() *= narrow<T>(Wide(1) / sqrtOf(m[3][3]));
+    return self();
+}
+
+template <class T, class Self>
+Self& RotBase<T, Self>::setFromTo(const Vec3& from, const Vec3& to) noexcept
+{
+    Vec3 a(from);
+    a.normalize();
+    Vec3 b(to);
+    b.normalize();
+    const T d = a.dot(b);
+    Vec3 axis = a.cross(b);
+    if (axis.normalize() == 0) {
+        if (d > 0) return set(0, 0, 0, 1);
+        // Parallel but opposite (or one direction zero): any axis normal to
+        // a will do; x is tried first, y when a lies along x.
+        Vec3 t = a.cross(Vec3(1, 0, 0));
+        if (t.normalize() == 0) {
+            t = a.cross(Vec3(0, 1, 0));
+            t.normalize();
+        }
+        return set(t[0], t[1], t[2], 0);
+    }
+    // sin and cos of half the angle between the directions. The sine is
+    // built from values rounded to T at each step, while the cosine is
+    // carried in double to a single rounding.
+    axis *= sqrtOf(narrow<T>(Wide(absOf(narrow<T>(Wide(1) - d))) * 0.5));
+    const T w = narrow<T>(std::sqrt(std::fabs(Wide(1) + d) * 0.5));
+    return set(axis[0], axis[1], axis[2], w);
+}
+
+template <class T, class Self>
+Self RotBase<T, Self>::slerp(const Self& rot0, const Self& rot1, T t) noexcept
+{
+    const Vec4& from = rot0.quaternion;
+    Vec4 to(rot1.quaternion);
+    T c = from.dot(to);
+    if (c < 0) {
+        c = -c;
+        to.negate();
+    }
+    T w0 = narrow<T>(Wide(1) - t);
+    T w1 = t;
+    // The threshold is the float epsilon in both precisions.
+    if (Wide(1) - c > Epsilon<float>::value) {
+        const T theta = acosOf(c);
+        const T s = sinOf(theta);
+        if (s > Epsilon<float>::value) {
+            // The two sines are rounded differently on purpose: the first
+            // takes its argument unrounded, the second rounds it to T.
+            w0 = narrow<T>(Wide(narrow<T>(std::sin((Wide(1) - t) * theta))) / s);
+            w1 = narrow<T>(Wide(sinOf(narrow<T>(Wide(t) * theta))) / s);
+        }
+    }
+    const Vec4 vec = w0 * from + w1 * to;
+    return Self(vec[0], vec[1], vec[2], vec[3]);
+}
+
+template <class T, class Self>
+void RotBase<T, Self>::scaleAngle(T factor) noexcept
+{
+    Vec3 axis;
+    T angle;
+    getAxisAngle(axis, angle);
+    setAxisAngle(axis, narrow<T>(Wide(angle) * factor));
+}
+
+template class RotBase<float, SbRotf>;
+template class RotBase<double, SbRotd>;
+
+} // namespace detail
+} // namespace geometry
