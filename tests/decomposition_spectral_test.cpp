@@ -44,19 +44,25 @@ protected:
 using Precisions = ::testing::Types<float, double>;
 TYPED_TEST_SUITE(Spectral, Precisions);
 
-TYPED_TEST(Spectral, DiagonalNeedsNoSweep)
+// Blocks with nothing to rotate: already diagonal, or with the only non-zero
+// off-diagonal element NaN, which is never rotated (all sweeps run, since
+// the off-diagonal sum is NaN). U stays the identity, k is the diagonal.
+TYPED_TEST(Spectral, NothingToRotate)
 {
     using T = TypeParam;
     using Vec4 = typename TestFixture::Vec4;
-    Work<T> s;
-    Work<T> u;
-    makeWork(s, {{2, 0, 0}, {0, 3, 0}, {0, 0, 4}});
-    const Vec4 k = dec::spectralDecompose(s, u);
-    EXPECT_TRUE(sameComponents(k, Vec4(2, 3, 4, 1), 4));
     Work<T> identity;
     makeWork(identity, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
     dec::border(identity);
-    EXPECT_TRUE(sameElements(u, identity));
+    for (const double off : {0.0, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(off);
+        Work<T> s;
+        Work<T> u;
+        makeWork(s, {{2, off, 0}, {off, 3, 0}, {0, 0, 4}});
+        const Vec4 k = dec::spectralDecompose(s, u);
+        EXPECT_TRUE(sameComponents(k, Vec4(2, 3, 4, 1), 4));
+        EXPECT_TRUE(sameElements(u, identity));
+    }
 }
 
 // One rotation of the plane of axes 0 and 1 does all the work; the
@@ -83,24 +89,6 @@ TYPED_TEST(Spectral, OnePlaneRotation)
             }
         }
     }
-}
-
-// A NaN off the diagonal is never rotated: the other pivots here are zero,
-// so U stays the identity and k the diagonal, after all sweeps have run.
-TYPED_TEST(Spectral, NaNPivotIsLeftAlone)
-{
-    using T = TypeParam;
-    using Vec4 = typename TestFixture::Vec4;
-    Work<T> s;
-    Work<T> u;
-    makeWork(s, {{1, 0, 0}, {0, 2, 0}, {0, 0, 3}});
-    s[0][1] = s[1][0] = std::numeric_limits<T>::quiet_NaN();
-    const Vec4 k = dec::spectralDecompose(s, u);
-    EXPECT_TRUE(sameComponents(k, Vec4(1, 2, 3, 1), 4));
-    Work<T> identity;
-    makeWork(identity, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
-    dec::border(identity);
-    EXPECT_TRUE(sameElements(u, identity));
 }
 
 // Random symmetric blocks, including ones whose off-diagonal elements are
