@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "geometry/detail/Family.h"
+#include "geometry/detail/Mat44Inverse.h"
 #include "geometry/detail/Precision.h"
 
 namespace geometry {
@@ -72,16 +73,16 @@ public:
 
     // ---- storage and element access ----------------------------------------
 
-    /// Copies the sixteen elements of m in.
+    /// Copies the sixteen elements of m in; m may be this matrix's own array.
     Self& set(const Array& m) noexcept
     {
-        std::memcpy(matrix, m, sizeof matrix);
+        std::memmove(matrix, m, sizeof matrix);
         return self();
     }
     Self& operator=(const Array& m) noexcept { return set(m); }
 
     /// Copies the sixteen elements out into m.
-    void get(Array& m) const noexcept { std::memcpy(m, matrix, sizeof matrix); }
+    void get(Array& m) const noexcept { std::memmove(m, matrix, sizeof matrix); }
     /// The element array itself.
     Array& get() noexcept { return matrix; }
     const Array& get() const noexcept { return matrix; }
@@ -201,6 +202,52 @@ public:
 
     // ---- determinants, inverse and LU solving -------------------------------
 
+    /// Determinant of the 3x3 matrix made of rows r1, r2, r3 and columns c1,
+    /// c2, c3, in the order given (indices 0 to 3, not checked). Exchanging
+    /// two rows or two columns flips the sign (for columns, up to rounding);
+    /// a repeated row gives exactly 0.
+    constexpr T det3(int r1, int r2, int r3, int c1, int c2, int c3) const noexcept
+    {
+        return minorDeterminant(matrix, r1, r2, r3, c1, c2, c3);
+    }
+
+    /// Determinant of the upper-left 3x3 block.
+    constexpr T det3() const noexcept { return det3(0, 1, 2, 0, 1, 2); }
+
+    /// Determinant of the whole matrix.
+    constexpr T det4() const noexcept { return determinant(matrix); }
+
+    /// The inverse, so that this·inverse() is the identity within rounding.
+    /// An affine matrix (column 3 equal to (0, 0, 0, 1)) is singular when the
+    /// determinant of its upper-left block is 0 or below epsilon relative to
+    /// the magnitudes of its terms; any other matrix when elimination finds
+    /// no usable pivot. A singular matrix gives an unchanged copy of this.
+    /// NaN elements of an affine matrix spread into the result.
+    Self inverse() const noexcept
+    {
+        Self result;
+        invert(matrix, result.matrix);
+        return result;
+    }
+
+    /// Replaces this by its LU factors with partial pivoting: U on and above
+    /// the diagonal, the multipliers of L (unit diagonal) below. index[i] is
+    /// set to the row exchanged with row i at step i (i itself for none);
+    /// parity to +1 for an even, -1 for an odd number of exchanges. Always
+    /// true: a zero pivot, as in a singular matrix, is replaced by 1e-6 (the
+    /// float constant, in both precisions) and the factorisation goes on.
+    bool luDecompose(int index[4], T& parity) noexcept
+    {
+        luFactorize(matrix, index, parity);
+        return true;
+    }
+
+    /// Solves A·x = b in place, x and b being columns (row i of A times x is
+    /// b[i]), where this and index are what luDecompose left for A (index is
+    /// not checked). An unknown whose diagonal element in U is exactly 0 comes
+    /// out as 0.
+    void luBackSubstitute(const int index[4], T b[4]) const noexcept { luSolve(matrix, index, b); }
+
     // ---- transforming points, directions and lines -------------------------
     // Under the identity (as isIdentity recognises it) each vector transform
     // copies src to dst unchanged. Otherwise src is copied first, so dst may
@@ -210,10 +257,7 @@ public:
     /// gives infinities (NaN where the numerator is 0).
     void transformPoint(const Vec3& src, Vec3& dst) const noexcept
     {
-        if (isIdentity(matrix)) {
-            dst = src;
-            return;
-        }
+        if (copyIfIdentity(src, dst)) return;
         const Vec3 s = src;
         const auto& m = matrix;
         const T w = narrow<T>(Wide(s[0]) * m[0][3] + Wide(s[1]) * m[1][3] + Wide(s[2]) * m[2][3] + m[3][3]);
@@ -227,10 +271,7 @@ public:
     /// transformPoint with the transposed matrix.
     void transformPointColumn(const Vec3& src, Vec3& dst) const noexcept
     {
-        if (isIdentity(matrix)) {
-            dst = src;
-            return;
-        }
+        if (copyIfIdentity(src, dst)) return;
         const Vec3 s = src;
         const auto& m = matrix;
         const T w = narrow<T>(Wide(s[0]) * m[3][0] + Wide(s[1]) * m[3][1] + Wide(s[2]) * m[3][2] + m[3][3]);
@@ -243,10 +284,7 @@ public:
     /// division.
     void transformDirection(const Vec3& src, Vec3& dst) const noexcept
     {
-        if (isIdentity(matrix)) {
-            dst = src;
-            return;
-        }
+        if (copyIfIdentity(src, dst)) return;
         const Vec3 s = src;
         const auto& m = matrix;
         for (int j = 0; j < 3; ++j) {
@@ -257,10 +295,7 @@ public:
     /// dst = the row src times M, all four components; nothing is divided.
     void transformVec4(const Vec4& src, Vec4& dst) const noexcept
     {
-        if (isIdentity(matrix)) {
-            dst = src;
-            return;
-        }
+        if (copyIfIdentity(src, dst)) return;
         const Vec4 s = src;
         const auto& m = matrix;
         for (int j = 0; j < 4; ++j) {
@@ -337,6 +372,16 @@ protected:
     Array matrix;
 
 private:
+    // The shortcut of the vector transforms: under the identity, dst becomes
+    // an exact copy of src (NaN payloads and signed zeros included).
+    template <class V>
+    bool copyIfIdentity(const V& src, V& dst) const noexcept
+    {
+        if (!isIdentity(matrix)) return false;
+        dst = src;
+        return true;
+    }
+
     Self& self() noexcept { return static_cast<Self&>(*this); }
     const Self& self() const noexcept { return static_cast<const Self&>(*this); }
 };

@@ -1,0 +1,225 @@
+#include "geometry/detail/Mat44Inverse.h"
+
+#include <cstring>
+#include <utility>
+
+#include "geometry/detail/Mat44Base.h"
+
+namespace geometry {
+namespace detail {
+namespace {
+
+template <class T>
+void copyMatrix(const T (&from)[4][4], T (&to)[4][4]) noexcept
+{
+    std::memcpy(to, from, sizeof to);
+}
+
+template <class T>
+void swapRows(T (&m)[4][4], int r1, int r2) noexcept
+{
+    for (int k = 0; k < 4; ++k) std::swap(m[r1][k], m[r2][k]);
+}
+
+template <class T>
+void swapColumns(T (&m)[4][4], int c1, int c2) noexcept
+{
+    for (int k = 0; k < 4; ++k) std::swap(m[k][c1], m[k][c2]);
+}
+
+// The magnitude used by the pivot search: x unless x is below 0, so that -0
+// and NaN come through as they are.
+template <class T>
+T pivotMagnitude(T x) noexcept
+{
+    return x < 0 ? narrow<T>(0 - Wide(x)) : x;
+}
+
+// Numeric comparisons, so that -0 in column 3 still counts as 0.
+template <class T>
+bool isAffine(const T (&m)[4][4]) noexcept
+{
+    return m[0][3] == 0 && m[1][3] == 0 && m[2][3] == 0 && m[3][3] == 1;
+}
+
+// Inverse of an affine matrix: the adjugate of the upper-left block over its
+// determinant, then the translation carried through. Returns false, leaving
+// result partly written, when the block is singular.
+template <class T>
+bool invertAffine(const T (&m)[4][4], T (&result)[4][4]) noexcept
+{
+    const T a00 = m[0][0], a01 = m[0][1], a02 = m[0][2];
+    const T a10 = m[1][0], a11 = m[1][1], a12 = m[1][2];
+    const T a20 = m[2][0], a21 = m[2][1], a22 = m[2][2];
+
+    // The six terms of the determinant are summed by sign, so that pos - neg
+    // is the sum of their magnitudes: the scale the determinant is judged
+    // against, whatever the scale of the elements.
+    const T terms[6] = {narrow<T>(Wide(a00) * a11 * a22),  narrow<T>(Wide(a01) * a12 * a20),
+                        narrow<T>(Wide(a02) * a10 * a21),  narrow<T>(-Wide(a02) * a11 * a20),
+                        narrow<T>(-Wide(a01) * a10 * a22), narrow<T>(-Wide(a00) * a12 * a21)};
+    T pos = 0;
+    T neg = 0;
+    for (const T temp : terms) {
+        // A NaN term fails this test and lands in neg.
+        if (temp >= 0) {
+            pos = narrow<T>(Wide(pos) + temp);
+        } else {
+            neg = narrow<T>(Wide(neg) + temp);
+        }
+    }
+    const T det = narrow<T>(Wide(pos) + neg);
+    if (det == 0) return false;
+    // A NaN determinant passes both tests: NaN input gives NaN output.
+    const T q = narrow<T>(Wide(det) / (Wide(pos) - neg));
+    if (absOf(q) < Epsilon<T>::value) return false;
+
+    const T d = narrow<T>(Wide(1) / det);
+    result[0][0] = narrow<T>((Wide(a11) * a22 - Wide(a12) * a21) * d);
+    result[1][0] = narrow<T>(-(Wide(a10) * a22 - Wide(a12) * a20) * d);
+    result[2][0] = narrow<T>((Wide(a10) * a21 - Wide(a11) * a20) * d);
+    result[0][1] = narrow<T>(-(Wide(a01) * a22 - Wide(a02) * a21) * d);
+    result[1][1] = narrow<T>((Wide(a00) * a22 - Wide(a02) * a20) * d);
+    result[2][1] = narrow<T>(-(Wide(a00) * a21 - Wide(a01) * a20) * d);
+    result[0][2] = narrow<T>((Wide(a01) * a12 - Wide(a02) * a11) * d);
+    result[1][2] = narrow<T>(-(Wide(a00) * a12 - Wide(a02) * a10) * d);
+    result[2][2] = narrow<T>((Wide(a00) * a11 - Wide(a01) * a10) * d);
+    // The translation goes through the block as already rounded.
+    for (int j = 0; j < 3; ++j) {
+        result[3][j] =
+            narrow<T>(-(Wide(m[3][0]) * result[0][j] + Wide(m[3][1]) * result[1][j] + Wide(m[3][2]) * result[2][j]));
+    }
+    result[0][3] = 0;
+    result[1][3] = 0;
+    result[2][3] = 0;
+    result[3][3] = 1;
+    return true;
+}
+
+// Gauss-Jordan inversion in place on a copy, exchanging rows to bring up the
+// pivot with the largest magnitude relative to the rest of its row. Returns
+// false, leaving result partly reduced, when a step finds no usable pivot.
+template <class T>
+bool invertGeneral(const T (&m)[4][4], T (&result)[4][4]) noexcept
+{
+    copyMatrix(m, result);
+    int p[4];
+    for (int i = 0; i < 4; ++i) {
+        T max = 0;
+        p[i] = 0;
+        for (int j = i; j < 4; ++j) {
+            T sum = 0;
+            for (int k = i; k < 4; ++k) sum = narrow<T>(Wide(sum) + pivotMagnitude(result[j][k]));
+            if (sum > 0) {
+                const T dum = narrow<T>(Wide(pivotMagnitude(result[j][i])) / sum);
+                // Strict, so a tie keeps the earlier row and a NaN ratio never wins.
+                if (dum > max) {
+                    max = dum;
+                    p[i] = j;
+                }
+            }
+        }
+        if (max == 0) return false;
+        if (p[i] != i) swapRows(result, i, p[i]);
+
+        const T pivinv = narrow<T>(Wide(1) / result[i][i]);
+        for (int k = 0; k < 4; ++k) {
+            if (k == i) continue;
+            result[i][k] = narrow<T>(-Wide(result[i][k]) * pivinv);
+            // Column i is scaled only after every column has used it.
+            for (int j = 0; j < 4; ++j) {
+                if (j != i) result[j][k] = narrow<T>(Wide(result[j][i]) * result[i][k] + result[j][k]);
+            }
+        }
+        for (int j = 0; j < 4; ++j) result[j][i] = narrow<T>(Wide(result[j][i]) * pivinv);
+        result[i][i] = pivinv;
+    }
+    // A row exchange of the input is a column exchange of its inverse; undo
+    // them last first. The last step has a single candidate, so p[3] is 3.
+    for (int i = 2; i >= 0; --i) {
+        if (p[i] != i) swapColumns(result, i, p[i]);
+    }
+    return true;
+}
+
+// Stands in for a zero pivot. The float constant in both precisions, so that
+// the double factors of a singular matrix match the float ones.
+constexpr float tinyPivot = 1e-6f;
+
+} // namespace
+
+template <class T>
+bool invert(const T (&m)[4][4], T (&result)[4][4]) noexcept
+{
+    if (isIdentity(m)) {
+        copyMatrix(IdentityMatrix<T>::value, result);
+        return true;
+    }
+    const bool inverted = isAffine(m) ? invertAffine(m, result) : invertGeneral(m, result);
+    // Whatever the failed path wrote is discarded.
+    if (!inverted) copyMatrix(m, result);
+    return inverted;
+}
+
+template <class T>
+void luFactorize(T (&a)[4][4], int index[4], T& parity) noexcept
+{
+    for (int i = 0; i < 4; ++i) index[i] = i;
+    parity = 1;
+    for (int i = 0; i < 4; ++i) {
+        T big = 0;
+        int imax = i;
+        for (int j = i; j < 4; ++j) {
+            const T t = absOf(a[j][i]);
+            // Strict: the first of equal magnitudes wins.
+            if (big < t) {
+                big = t;
+                imax = j;
+            }
+        }
+        if (imax != i) {
+            parity = -parity;
+            index[i] = imax;
+            // The whole row moves, multipliers already stored included.
+            swapRows(a, i, imax);
+        }
+        if (a[i][i] == 0) a[i][i] = tinyPivot;
+        const T c = a[i][i];
+        for (int j = i + 1; j < 4; ++j) {
+            a[j][i] = narrow<T>(Wide(a[j][i]) / c);
+            for (int k = i + 1; k < 4; ++k) a[j][k] = narrow<T>(Wide(a[j][k]) - Wide(a[j][i]) * a[i][k]);
+        }
+    }
+}
+
+template <class T>
+void luSolve(const T (&lu)[4][4], const int index[4], T b[4]) noexcept
+{
+    // The exchanges are replayed in the order luFactorize made them.
+    for (int i = 0; i < 4; ++i) {
+        if (index[i] != i) std::swap(b[i], b[index[i]]);
+    }
+    T y[4];
+    for (int i = 0; i < 4; ++i) {
+        T sum = 0;
+        for (int k = 0; k < i; ++k) sum = narrow<T>(Wide(sum) + Wide(lu[i][k]) * y[k]);
+        y[i] = narrow<T>(Wide(b[i]) - sum);
+    }
+    T x[4];
+    for (int i = 3; i >= 0; --i) {
+        T sum = 0;
+        for (int k = i + 1; k < 4; ++k) sum = narrow<T>(Wide(sum) + Wide(lu[i][k]) * x[k]);
+        x[i] = lu[i][i] == 0 ? T(0) : narrow<T>((Wide(y[i]) - sum) / lu[i][i]);
+    }
+    for (int i = 0; i < 4; ++i) b[i] = x[i];
+}
+
+template bool invert<float>(const float (&)[4][4], float (&)[4][4]) noexcept;
+template bool invert<double>(const double (&)[4][4], double (&)[4][4]) noexcept;
+template void luFactorize<float>(float (&)[4][4], int[4], float&) noexcept;
+template void luFactorize<double>(double (&)[4][4], int[4], double&) noexcept;
+template void luSolve<float>(const float (&)[4][4], const int[4], float[4]) noexcept;
+template void luSolve<double>(const double (&)[4][4], const int[4], double[4]) noexcept;
+
+} // namespace detail
+} // namespace geometry
