@@ -4,6 +4,10 @@
 #ifndef GEOMETRY_DECOMPOSITION_AFFINE_H
 #define GEOMETRY_DECOMPOSITION_AFFINE_H
 
+#include "geometry/SbRotd.h"
+#include "geometry/SbRotf.h"
+#include "geometry/SbVec4d.h"
+#include "geometry/SbVec4f.h"
 #include "geometry/decomposition/Polar.h"
 #include "geometry/detail/Family.h"
 

@@ -3,6 +3,8 @@
 #ifndef GEOMETRY_DECOMPOSITION_SPECTRAL_H
 #define GEOMETRY_DECOMPOSITION_SPECTRAL_H
 
+#include "geometry/SbVec4d.h"
+#include "geometry/SbVec4f.h"
 #include "geometry/decomposition/Polar.h"
 #include "geometry/detail/Family.h"
 
