@@ -25,9 +25,6 @@ namespace {
 // from it unit length.
 constexpr float sqrtHalf = 0.70710677f;
 
-// Pivot successor, as in the Jacobi sweeps.
-constexpr int nextAxis[3] = {1, 2, 0};
-
 template <class T>
 void exchange(T (&ka)[4], int i, int j) noexcept
 {
@@ -43,6 +40,9 @@ const StretchRotations<T>& stretchRotations() noexcept
 {
     using Rot = typename detail::Family<T>::Rot;
     const T h = sqrtHalf;
+    // A function-local static is initialised exactly once even when several
+    // threads arrive here first at the same time (the library must not be
+    // built with -fno-threadsafe-statics); afterwards it is only read.
     static const StretchRotations<T> rotations = {
         Rot(0, h, 0, h),         Rot(h, 0, 0, h),           Rot(0, 0, 0, 1),          Rot(1, 0, 0, 0),
         Rot(0.5, 0.5, 0.5, 0.5), Rot(0.5, 0.5, -0.5, -0.5), Rot(0.5, 0.5, 0.5, -0.5), Rot(-0.5, 0.5, -0.5, -0.5),

@@ -15,8 +15,6 @@ using detail::Wide;
 template <class T>
 typename detail::Family<T>::Vec4 spectralDecompose(const WorkMatrix<T>& s, WorkMatrix<T>& u) noexcept
 {
-    // Pivot i rotates the plane of the axes p = next[i] and q = next[p].
-    static constexpr int next[3] = {1, 2, 0};
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) u[i][j] = i == j ? T(1) : T(0);
     }
@@ -30,8 +28,8 @@ typename detail::Family<T>::Vec4 spectralDecompose(const WorkMatrix<T>& s, WorkM
         const T offSum = narrow<T>(std::fabs(offDiag[0]) + std::fabs(offDiag[1]) + std::fabs(offDiag[2]));
         if (offSum == 0) break;
         for (int i = 2; i >= 0; --i) {
-            const int p = next[i];
-            const int q = next[p];
+            const int p = nextAxis[i];
+            const int q = nextAxis[p];
             const double a = std::fabs(offDiag[i]);
             const double e = 100 * a;
             if (!(a > 0)) continue;

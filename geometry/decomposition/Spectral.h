@@ -11,6 +11,10 @@
 namespace geometry {
 namespace decomposition {
 
+/// Cyclic successor of an axis: the Jacobi pivot i rotates the plane of the
+/// axes nextAxis[i] and nextAxis[nextAxis[i]].
+constexpr int nextAxis[3] = {1, 2, 0};
+
 /// The largest number of Jacobi sweeps spectralDecompose makes.
 constexpr int maxJacobiSweeps = 20;
 
