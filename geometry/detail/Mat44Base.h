@@ -350,6 +350,24 @@ public:
 
     // ---- taking transformations apart ------------------------------------------
 
+    /// Takes this matrix apart into the factors composeTransform multiplies
+    /// together: this = SO⁻¹·S·SO·R·T with T the translation (the bottom row,
+    /// copied unchanged), R the rotation, S the scale by scaleFactor and SO
+    /// the scale orientation. Among the many (S, SO) pairs that fit, the one
+    /// with SO closest to the identity is chosen, with scaleFactor permuted to
+    /// match; where the determinant of the 3x3 block is negative, all three
+    /// scale factors are negated. Column 3 is never read (no projective part,
+    /// no division by [3][3]). A singular block still gives a full set of
+    /// results (its determinant counts as positive); NaN in the block gives a
+    /// NaN rotation and scale with the identity as scale orientation.
+    void decomposeTransform(Vec3& translation, Rot& rotation, Vec3& scaleFactor, Rot& scaleOrientation) const noexcept;
+
+    /// As above for scale and rotation about the point center: for a matrix
+    /// made by composeTransform with the same center the results are its
+    /// translation, rotation, scaleFactor and scaleOrientation.
+    void decomposeTransform(Vec3& translation, Rot& rotation, Vec3& scaleFactor, Rot& scaleOrientation,
+                            const Vec3& center) const noexcept;
+
 protected:
     Array matrix;
 

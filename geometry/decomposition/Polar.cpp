@@ -1,0 +1,285 @@
+#include "geometry/decomposition/Polar.h"
+
+#include <cmath>
+
+#include "geometry/detail/Precision.h"
+
+namespace geometry {
+namespace decomposition {
+
+using detail::absOf;
+using detail::narrow;
+using detail::sqrtOf;
+using detail::Wide;
+
+template <class T>
+void border(WorkMatrix<T>& m) noexcept
+{
+    for (int i = 0; i < 3; ++i) {
+        m[i][3] = 0;
+        m[3][i] = 0;
+    }
+    m[3][3] = 1;
+}
+
+template <class T>
+void multiply3x3(const WorkMatrix<T>& a, const WorkMatrix<T>& b, WorkMatrix<T>& c) noexcept
+{
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            c[i][j] = narrow<T>(Wide(a[i][0]) * b[0][j] + Wide(a[i][1]) * b[1][j] + Wide(a[i][2]) * b[2][j]);
+        }
+    }
+}
+
+template <class T>
+T dot3(const T* a, const T* b) noexcept
+{
+    return narrow<T>(Wide(a[0]) * b[0] + Wide(a[1]) * b[1] + Wide(a[2]) * b[2]);
+}
+
+template <class T>
+void cross3(const T* a, const T* b, T* out) noexcept
+{
+    // All six inputs are read before out is written, so out may be a or b.
+    const T x = narrow<T>(Wide(a[1]) * b[2] - Wide(a[2]) * b[1]);
+    const T y = narrow<T>(Wide(a[2]) * b[0] - Wide(a[0]) * b[2]);
+    const T z = narrow<T>(Wide(a[0]) * b[1] - Wide(a[1]) * b[0]);
+    out[0] = x;
+    out[1] = y;
+    out[2] = z;
+}
+
+template <class T>
+void cofactorMatrix(const WorkMatrix<T>& m, WorkMatrix<T>& out) noexcept
+{
+    cross3(m[1], m[2], out[0]);
+    cross3(m[2], m[0], out[1]);
+    cross3(m[0], m[1], out[2]);
+}
+
+template <class T>
+T maxAbsColumnSum(const WorkMatrix<T>& m) noexcept
+{
+    T best = 0;
+    for (int j = 0; j < 3; ++j) {
+        const T sum = narrow<T>(Wide(absOf(m[0][j])) + absOf(m[1][j]) + absOf(m[2][j]));
+        if (sum > best) best = sum;
+    }
+    return best;
+}
+
+template <class T>
+T maxAbsRowSum(const WorkMatrix<T>& m) noexcept
+{
+    T best = 0;
+    for (int i = 0; i < 3; ++i) {
+        const T sum = narrow<T>(Wide(absOf(m[i][0])) + absOf(m[i][1]) + absOf(m[i][2]));
+        if (sum > best) best = sum;
+    }
+    return best;
+}
+
+template <class T>
+int columnOfLargestElement(const WorkMatrix<T>& m) noexcept
+{
+    T best = 0;
+    int col = -1;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const T a = absOf(m[i][j]);
+            // Strict: on ties the first in row-by-row order wins.
+            if (a > best) {
+                best = a;
+                col = j;
+            }
+        }
+    }
+    return col;
+}
+
+template <class T>
+void householderVector(const T* v, T* u) noexcept
+{
+    const T s = sqrtOf<T>(dot3(v, v));
+    // A NaN v[2] takes the first branch (the test v[2] < 0 fails).
+    const T last = v[2] < 0 ? narrow<T>(Wide(v[2]) - s) : narrow<T>(Wide(v[2]) + s);
+    u[0] = v[0];
+    u[1] = v[1];
+    u[2] = last;
+    const T f = narrow<T>(std::sqrt(2 / Wide(dot3(u, u))));
+    for (int i = 0; i < 3; ++i) u[i] = narrow<T>(Wide(u[i]) * f);
+}
+
+template <class T>
+void reflectLeft(WorkMatrix<T>& m, const T* u) noexcept
+{
+    for (int i = 0; i < 3; ++i) {
+        const T s = narrow<T>(Wide(u[0]) * m[0][i] + Wide(u[1]) * m[1][i] + Wide(u[2]) * m[2][i]);
+        for (int j = 0; j < 3; ++j) m[j][i] = narrow<T>(m[j][i] - Wide(u[j]) * s);
+    }
+}
+
+template <class T>
+void reflectRight(WorkMatrix<T>& m, const T* u) noexcept
+{
+    for (int i = 0; i < 3; ++i) {
+        const T s = dot3(u, m[i]);
+        for (int j = 0; j < 3; ++j) m[i][j] = narrow<T>(m[i][j] - Wide(u[j]) * s);
+    }
+}
+
+template <class T>
+void polarRankTwo(WorkMatrix<T>& m, const WorkMatrix<T>& madjT, WorkMatrix<T>& q) noexcept
+{
+    const int col = columnOfLargestElement(madjT);
+    if (col < 0) {
+        // Rank 0 or 1: every 2x2 minor is zero and there is no plane to keep.
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) q[i][j] = i == j ? T(1) : T(0);
+        }
+        return;
+    }
+    // Reflect the null direction of the rows (a column of the cofactor
+    // matrix) onto z, then that of the columns; what is left is 2x2.
+    T ua[3] = {madjT[0][col], madjT[1][col], madjT[2][col]};
+    householderVector(ua, ua);
+    reflectLeft(m, ua);
+    T ub[3];
+    cross3(m[0], m[1], ub);
+    householderVector(ub, ub);
+    reflectRight(m, ub);
+
+    // Everything needed from m is read here, before q (which may be m) is
+    // written.
+    const T w = m[0][0];
+    const T x = m[0][1];
+    const T y = m[1][0];
+    const T z = m[1][1];
+    T c;
+    T s;
+    bool rotation;
+    if (Wide(w) * z > Wide(x) * y) {
+        c = narrow<T>(Wide(z) + w);
+        s = narrow<T>(Wide(y) - x);
+        rotation = true;
+    } else {
+        c = narrow<T>(Wide(z) - w);
+        s = narrow<T>(Wide(y) + x);
+        rotation = false;
+    }
+    const T r = sqrtOf<T>(narrow<T>(Wide(c) * c + Wide(s) * s));
+    c = narrow<T>(Wide(c) / r);
+    s = narrow<T>(Wide(s) / r);
+    q[0][0] = rotation ? c : -c;
+    q[0][1] = rotation ? -s : s;
+    q[1][0] = s;
+    q[1][1] = c;
+    q[0][2] = 0;
+    q[1][2] = 0;
+    q[2][0] = 0;
+    q[2][1] = 0;
+    q[2][2] = 1;
+    reflectLeft(q, ua);
+    reflectRight(q, ub);
+}
+
+// The scaled Newton iteration Mk ← (γ·Mk + (γ·Mk)⁻ᵀ) / 2 converges
+// quadratically once the scaling has balanced the singular values. Over tens
+// of millions of random blocks (ill-conditioned, nearly singular, scaled to
+// either end of the exponent range, random bit patterns) and the fuzz target,
+// no input needed more than 7 passes in either precision, and none failed to
+// stop. Nothing in the stopping test itself guarantees that, though, so the
+// loop is bounded far above what convergence needs (every converging input
+// gives the same bits as without a bound); at the bound the last iterate is
+// taken as the orthogonal factor, as it would be after convergence, in the
+// way the Jacobi sweeps return whatever they have reached.
+template <class T>
+T polarDecompose(const WorkMatrix<T>& m, WorkMatrix<T>& q, WorkMatrix<T>& s, int passLimit, int& passes) noexcept
+{
+    WorkMatrix<T> mk;
+    WorkMatrix<T> madjTk;
+    WorkMatrix<T> ek;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) mk[i][j] = m[j][i];
+    }
+    T mOne = maxAbsColumnSum(mk);
+    T mInf = maxAbsRowSum(mk);
+    T d;
+    T eOne = 0;
+    passes = 0;
+    do {
+        ++passes;
+        cofactorMatrix(mk, madjTk);
+        d = dot3(mk[0], madjTk[0]);
+        if (d == 0) {
+            polarRankTwo(mk, madjTk, mk);
+            break;
+        }
+        const T aOne = maxAbsColumnSum(madjTk);
+        const T aInf = maxAbsRowSum(madjTk);
+        const T ratio = narrow<T>(Wide(aOne) * aInf / (Wide(mOne) * mInf));
+        const T root = sqrtOf(ratio);
+        const T scaled = narrow<T>(Wide(root) / absOf(d));
+        const T gamma = sqrtOf(scaled);
+        const T alpha = narrow<T>(Wide(gamma) * 0.5);
+        const T beta = narrow<T>(0.5 / (Wide(gamma) * d));
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                ek[i][j] = mk[i][j];
+                mk[i][j] = narrow<T>(Wide(alpha) * mk[i][j] + Wide(beta) * madjTk[i][j]);
+                ek[i][j] = narrow<T>(Wide(ek[i][j]) - mk[i][j]);
+            }
+        }
+        eOne = maxAbsColumnSum(ek);
+        mOne = maxAbsColumnSum(mk);
+        mInf = maxAbsRowSum(mk);
+        // The product is not rounded; equality and NaN end the loop.
+    } while (eOne > Wide(mOne) * 1e-6 && passes < passLimit);
+
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) q[i][j] = mk[j][i];
+    }
+    border(q);
+    multiply3x3(mk, m, s);
+    border(s);
+    // Average the two halves so that s is exactly symmetric.
+    for (int i = 0; i < 3; ++i) {
+        for (int j = i; j < 3; ++j) {
+            s[j][i] = narrow<T>(0.5 * (Wide(s[i][j]) + s[j][i]));
+            s[i][j] = s[j][i];
+        }
+    }
+    return d;
+}
+
+template <class T>
+T polarDecompose(const WorkMatrix<T>& m, WorkMatrix<T>& q, WorkMatrix<T>& s) noexcept
+{
+    int passes;
+    return polarDecompose(m, q, s, maxPolarPasses, passes);
+}
+
+#define GEOMETRY_INSTANTIATE_POLAR(T)                                                                                  \
+    template void border<T>(WorkMatrix<T>&) noexcept;                                                                  \
+    template void multiply3x3<T>(const WorkMatrix<T>&, const WorkMatrix<T>&, WorkMatrix<T>&) noexcept;                 \
+    template T dot3<T>(const T*, const T*) noexcept;                                                                   \
+    template void cross3<T>(const T*, const T*, T*) noexcept;                                                          \
+    template void cofactorMatrix<T>(const WorkMatrix<T>&, WorkMatrix<T>&) noexcept;                                    \
+    template T maxAbsColumnSum<T>(const WorkMatrix<T>&) noexcept;                                                      \
+    template T maxAbsRowSum<T>(const WorkMatrix<T>&) noexcept;                                                         \
+    template int columnOfLargestElement<T>(const WorkMatrix<T>&) noexcept;                                             \
+    template void householderVector<T>(const T*, T*) noexcept;                                                         \
+    template void reflectLeft<T>(WorkMatrix<T>&, const T*) noexcept;                                                   \
+    template void reflectRight<T>(WorkMatrix<T>&, const T*) noexcept;                                                  \
+    template void polarRankTwo<T>(WorkMatrix<T>&, const WorkMatrix<T>&, WorkMatrix<T>&) noexcept;                      \
+    template T polarDecompose<T>(const WorkMatrix<T>&, WorkMatrix<T>&, WorkMatrix<T>&) noexcept;                       \
+    template T polarDecompose<T>(const WorkMatrix<T>&, WorkMatrix<T>&, WorkMatrix<T>&, int, int&) noexcept;
+
+GEOMETRY_INSTANTIATE_POLAR(float)
+GEOMETRY_INSTANTIATE_POLAR(double)
+
+#undef GEOMETRY_INSTANTIATE_POLAR
+
+} // namespace decomposition
+} // namespace geometry
