@@ -31,23 +31,6 @@ std::array<Vec3, inputCount> vectors(unsigned seed)
     return out;
 }
 
-/// inputCount affine matrices: a random 3x3 block, a random bottom row and
-/// column 3 equal to (0, 0, 0, 1).
-template <class Mat44>
-std::array<Mat44, inputCount> affineMatrices(unsigned seed)
-{
-    using T = typename Mat44::value_type;
-    std::mt19937 rng(seed);
-    std::array<Mat44, inputCount> out{};
-    for (Mat44& m : out) {
-        for (int i = 0; i < 4; ++i) {
-            for (int j = 0; j < 3; ++j) m[i][j] = randomValue<T>(rng);
-            m[i][3] = i == 3 ? T(1) : T(0);
-        }
-    }
-    return out;
-}
-
 /// inputCount matrices with all sixteen elements random: inversion takes
 /// the general path for these.
 template <class Mat44>
@@ -59,6 +42,19 @@ std::array<Mat44, inputCount> generalMatrices(unsigned seed)
     for (Mat44& m : out)
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 4; ++j) m[i][j] = randomValue<T>(rng);
+    return out;
+}
+
+/// inputCount affine matrices: a random 3x3 block, a random bottom row and
+/// column 3 equal to (0, 0, 0, 1).
+template <class Mat44>
+std::array<Mat44, inputCount> affineMatrices(unsigned seed)
+{
+    auto out = generalMatrices<Mat44>(seed);
+    for (Mat44& m : out) {
+        m[0][3] = m[1][3] = m[2][3] = 0;
+        m[3][3] = 1;
+    }
     return out;
 }
 
