@@ -75,14 +75,18 @@ TYPED_TEST(RotConversion, AxisAngleRoundTripAndFallbacks)
     EXPECT_TRUE(axis == Vec3(0, 0, 0));
     EXPECT_BITEQ(angle, r<T>(2.0 * double(r<T>(std::acos(-1.0)))));
 
-    // Bit for bit on a generic quaternion.
-    const T x = r<T>(0.6);
-    const T w = r<T>(0.8);
-    const T a = r<T>(2.0 * double(r<T>(std::acos(double(w)))));
-    const T s = r<T>(std::sin(double(r<T>(double(a) / 2))));
-    raw<Rot>(x, 0, 0, w).getAxisAngle(axis, angle);
-    EXPECT_BITEQ(angle, a);
-    EXPECT_TRUE(sameComponents(axis, Vec3(r<T>(double(x) / s), 0, 0), 3));
+    // Bit for bit on generic quaternions; with (0.1, 0.9) dividing by s and
+    // multiplying by its reciprocal give different bits in both precisions.
+    const double pairs[][2] = {{0.6, 0.8}, {0.1, 0.9}};
+    for (const auto& xw : pairs) {
+        const T x = r<T>(xw[0]);
+        const T w = r<T>(xw[1]);
+        const T a = r<T>(2.0 * double(r<T>(std::acos(double(w)))));
+        const T s = r<T>(std::sin(double(r<T>(double(a) / 2))));
+        raw<Rot>(x, 0, 0, w).getAxisAngle(axis, angle);
+        EXPECT_BITEQ(angle, a);
+        EXPECT_TRUE(sameComponents(axis, Vec3(r<T>(double(x) / s), 0, 0), 3));
+    }
 
     // Identity, w outside [-1, 1] and NaN all fall back to +z and 0.
     const T nan = std::numeric_limits<T>::quiet_NaN();
