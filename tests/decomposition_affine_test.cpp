@@ -240,4 +240,43 @@ TYPED_TEST(Affine, NaNBlockGivesNaNRotationAndFactors)
     EXPECT_BITEQ(parts.translation[0], T(4));
 }
 
+// The twist magnitudes and the candidate scores of the canonical stretch are
+// compared in double even in the single-precision kernel. Rounded to float,
+// the first case would pick the pair candidate (factors 1, 3, 2) instead of
+// the four-component one, and the second would move the last bit of p.
+TEST(AffineSingle, CanonicalChoiceComparesInDouble)
+{
+    struct Case {
+        const char* name;
+        float q[4];
+        float k[3];
+        float p[4];
+        float kOut[3];
+    };
+    const Case cases[] = {
+        {"all distinct, near the four-component tie",
+         {-0x1.4e7ae2p-1f, 0x1.1517c4p-2f, -0x1.15178cp-2f, 0x1.4e7af2p-1f},
+         {1, 2, 3},
+         {0.5f, -0.5f, 0.5f, 0.5f},
+         {3, 1, 2}},
+        {"y distinct",
+         {-0x1.18576cp-1f, -0x1.132054p-1f, -0x1.ef3b5ep-2f, -0x1.af7bc4p-2f},
+         {2, 3, 2},
+         {0x1.f26ea4p-2f, 0x1.069bd4p-1f, 0x1.069bd4p-1f, -0x1.f26ea4p-2f},
+         {2, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SbRotf q;
+        // Stored as given: these components are the rounded output of an
+        // earlier step, and renormalising them would change their bits.
+        q.quaternion = SbVec4f(c.q[0], c.q[1], c.q[2], c.q[3]);
+        SbVec4f k(c.k[0], c.k[1], c.k[2], 1);
+        const SbRotf p = dec::canonicalizeStretch<float>(q, k);
+        EXPECT_TRUE(sameComponents(p.get(), c.p, 4));
+        EXPECT_TRUE(sameComponents(k, c.kOut, 3));
+        EXPECT_BITEQ(k[3], 1.0f);
+    }
+}
+
 } // namespace

@@ -327,4 +327,25 @@ TYPED_TEST(Polar, SmallSteps)
     }
 }
 
+// Single precision rounds the Householder scale f = sqrt(2 / u.u) once, as a
+// whole; rounding the quotient under the root as well would move the last
+// bit of these reflection vectors.
+TEST(PolarSingle, HouseholderScaleIsRoundedOnce)
+{
+    struct Case {
+        float v[3];
+        float u[3];
+    };
+    const Case cases[] = {
+        {{2, -3, 1}, {0x1.e63854p-2f, -0x1.6caa4p-1f, 0x1.202fa4p+0f}},
+        {{2, -2, -2}, {0x1.d6bbd2p-2f, -0x1.d6bbd2p-2f, -0x1.41846p+0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.v[0] << ' ' << c.v[1] << ' ' << c.v[2]);
+        float u[3];
+        dec::householderVector(c.v, u);
+        for (int i = 0; i < 3; ++i) EXPECT_BITEQ(u[i], c.u[i]) << i;
+    }
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <limits>
 #include <random>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -325,6 +326,62 @@ TYPED_TEST(Decompose, ManyThreadsAtOnce)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::exit(decomposeFromManyThreads<TypeParam>() == 0 ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
+// Generic matrices through the whole kernel, bit for bit in both precisions:
+// a full scaled Newton iteration, a rank-2 block on the singular path, and a
+// reflection with two equal factors. The float and double results differ, so
+// each case carries both.
+TYPED_TEST(Decompose, GenericMatricesBitForBit)
+{
+    using Mat = typename TestFixture::Mat;
+    using T = typename TestFixture::T;
+    struct Parts {
+        double rotation[4];
+        double scale[3];
+        double orientation[4];
+    };
+    struct Case {
+        const char* name;
+        double m[4][4];
+        Parts single;
+        Parts twin;
+    };
+    const Case cases[] = {
+        {"general, positive determinant",
+         {{1, 2, 0.5, 0}, {-3, 1, 2, 0}, {0.25, -1, 4, 0}, {5, -6, 7, 1}},
+         {{0x1.a19e62p-3, 0x1.239436p-7, 0x1.113610p-1, 0x1.a43666p-1},
+          {0x1.250c2ep+1, 0x1.822ea6p+1, 0x1.2bf894p+2},
+          {-0x1.4e1d38p-2, 0x1.8c21a4p-7, 0x1.1648bcp-6, 0x1.e3dc8ep-1}},
+         {{0x1.a19e641dad0d4p-3, 0x1.2394326d09ad3p-7, 0x1.113611bb82ff1p-1, 0x1.a436662fc6a89p-1},
+          {0x1.250c2ec15cdb4p+1, 0x1.822ea53b32e30p+1, 0x1.2bf893b52550ep+2},
+          {-0x1.4e1d357ad54c4p-2, 0x1.8c21b0a87faebp-7, 0x1.1648bbdbcee93p-6, 0x1.e3dc8ee6b4b55p-1}}},
+        {"rank 2",
+         {{1, 2, 3, 0}, {4, 5, 6, 0}, {7, 8, 9, 0}, {0, 0, 0, 1}},
+         {{-0x1.6a09e6p-25, 0x1.6a09e6p-24, 0x1.3cc8aap-24, 0x1.6a09e6p-1},
+          {0x1.1180acp+0, -0x1.eaaaacp-22, 0x1.0d91d4p+4},
+          {-0x1.fa3ac2p-3, 0x1.488634p-3, 0x1.668fc0p-3, 0x1.e0fc1ap-1}},
+         {{0x1.6a09e667f3bcdp-54, 0x1.6a09e667f3bcdp-54, 0x1.6a09e667f3bcdp-55, 0x1.6a09e667f3bccp-1},
+          {0x1.1180aa1d0e4d3p+0, -0x1.f039043efb6e2p-54, 0x1.0d91d4d231b21p+4},
+          {-0x1.fa3ac4e6e25a3p-3, 0x1.488636ecb784fp-3, 0x1.668fafb5768c8p-3, 0x1.e0fc186a614d8p-1}}},
+        {"reflection with two equal factors",
+         {{0, 2, 1, 0}, {0, 1, 2, 0}, {-3, 0, 0, 0}, {1, 1, 1, 1}},
+         {{0.5, -0.5, 0.5, -0.5}, {-1, -3, -3}, {0, 0, -0x1.87de2ap-2, 0x1.d906bep-1}},
+         {{0.5, -0.5, 0.5, -0.5}, {-3, -1, -3}, {0, 0, 0x1.87de2a6aea963p-2, 0x1.d906bcf328d46p-1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mat m;
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j) m[i][j] = T(c.m[i][j]);
+        }
+        const Parts& want = std::is_same<T, float>::value ? c.single : c.twin;
+        const auto p = TestFixture::decompose(m);
+        for (int i = 0; i < 3; ++i) EXPECT_BITEQ(p.translation[i], T(c.m[3][i])) << i;
+        for (int i = 0; i < 4; ++i) EXPECT_BITEQ(p.rotation.get()[i], T(want.rotation[i])) << i;
+        for (int i = 0; i < 3; ++i) EXPECT_BITEQ(p.scaleFactor[i], T(want.scale[i])) << i;
+        for (int i = 0; i < 4; ++i) EXPECT_BITEQ(p.scaleOrientation.get()[i], T(want.orientation[i])) << i;
+    }
 }
 
 } // namespace

@@ -114,4 +114,21 @@ TYPED_TEST(Line, ZeroDirectionLineTakesItsPosition)
     EXPECT_TRUE(sameComponents(b, Vec3(0, 0, 3), 3));
 }
 
+// Expected bits from an independent model of the rounding rules: the
+// difference of points, each dot product and the parameter t are rounded to
+// float, and both points are built by rounded vector steps. Keeping the dot
+// products or t in double, or fusing the projection into one expression,
+// moves at least one component of these results.
+TEST(LineBits, SinglePrecisionRoundsEachNamedStep)
+{
+    const SbLine3f first(SbVec3f(9, -8, 6), SbVec3f(-2, 3, 4));
+    const SbLine3f second(SbVec3f(-4, 2, 8), SbVec3f(2, -7, 5));
+    SbVec3f a, b;
+    ASSERT_TRUE(first.closestPoints(second, a, b));
+    EXPECT_TRUE(sameComponents(a, SbVec3f(0x1.dced08p+0f, -0x1.b9da1p-1f, 0x1.2cf38p+2f), 3));
+    EXPECT_TRUE(sameComponents(b, SbVec3f(-0x1.40e83p-1f, -0x1.87a8ecp+1f, 0x1.940e84p+2f), 3));
+    EXPECT_TRUE(sameComponents(first.closestPoint(SbVec3f(-4, 2, 8)),
+                               SbVec3f(-0x1.112bcp+1f, 0x1.912bcp+1f, 0x1.fce0c6p+1f), 3));
+}
+
 } // namespace

@@ -195,6 +195,9 @@ TYPED_TEST(Vec3Test, EqualsComparesTheSquaredDistanceWithTheTolerance)
         {V(0, 0, 0), V(T(0.5), 0, 0), T(0.25), true},
         {V(1, 1, 1), V(0, 0, 0), 3, true},
         {V(1, 1, 1), V(0, 0, 0), T(2.75), false},
+        // Squared distance 1 + 2^-24: compared unrounded, so it exceeds 1
+        // although it would round to 1 in float.
+        {V(0, 0, 0), V(1, T(std::ldexp(1.0, -12)), 0), 1, false},
         {V(1, 2, 3), V(1, 2, 3), 0, true},
         {V(1, 2, 3), V(1, 2, up), 0, false},
         {V(0, 0, 0), V(T(-0.0), T(-0.0), T(-0.0)), 0, true},
