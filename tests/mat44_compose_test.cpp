@@ -141,6 +141,11 @@ TEST(ComposeSingle, ScaleOrientationWithoutScaleIsIgnored)
     EXPECT_TRUE(sameElements(oriented, plain));
     // The plain result is exactly R·T: nothing else was multiplied in.
     EXPECT_TRUE(sameElements(plain, turning<SbMat44f>(r) * moving<SbMat44f>(t)));
+
+    // Likewise about a center.
+    const SbVec3f c(0.3f, -2, 5);
+    oriented.composeTransform(t, r, one, turn, c);
+    EXPECT_TRUE(sameElements(oriented, moving<SbMat44f>(-c) * turning<SbMat44f>(r) * moving<SbMat44f>(c + t)));
 }
 
 TEST(ComposeSingle, ZeroTranslationAloneKeepsItsSign)
@@ -158,6 +163,38 @@ TEST(ComposeSingle, NanScaleIsAppliedAndSpreads)
     EXPECT_TRUE(std::isnan(m[0][0]));
     EXPECT_TRUE(std::isnan(m[0][1]));
     EXPECT_EQ(m[1][1], m[1][1]);
+}
+
+TEST(ComposeSingle, FactorsEqualToTheTrivialOnesAreLeftOut)
+{
+    // -0 components compare equal to the zero translation and the identity
+    // rotation, so those factors are not multiplied in; if they were, their
+    // -0 elements would force full products and spread the NaN of the scale
+    // into more elements. With the center, setTranslate(-0) is the first
+    // factor and does spread it, down column 2 only.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const SbVec3f t(-0.0f, 0, 0);
+    const SbRotf r = rot_testing::raw<SbRotf>(-0.0f, 0, 0, 1);
+    const SbVec3f s(1, 1, nan);
+    const SbMat44f scaleOnly(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, nan, 0, 0, 0, 0, 1);
+    const SbMat44f column2(1, 0, nan, 0, 0, 1, nan, 0, 0, 0, nan, 0, 0, 0, nan, 1);
+    SbMat44f m[3];
+    m[0].composeTransform(t, r, s);
+    m[1].composeTransform(t, r, s, r);
+    m[2].composeTransform(t, r, s, r, SbVec3f(0, 0, 0));
+    const SbMat44f* expected[3] = {&scaleOnly, &scaleOnly, &column2};
+    for (int k = 0; k < 3; ++k) {
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j) {
+                const float e = (*expected[k])[i][j];
+                if (std::isnan(e)) {
+                    EXPECT_TRUE(std::isnan(m[k][i][j])) << k << ": [" << i << "][" << j << "]";
+                } else {
+                    EXPECT_BITEQ(m[k][i][j], e) << k << ": [" << i << "][" << j << "]";
+                }
+            }
+        }
+    }
 }
 
 TEST(ComposeSingle, FactorsInOrderWithCenterAndTranslationMerged)
@@ -228,6 +265,13 @@ TEST(ComposeDouble, UnnormalisedRotationScalesTheMatrix)
     SbVec3d p;
     m.transformPoint(SbVec3d(1, 0, 0), p);
     EXPECT_LE(maxDiff3(p, SbVec3d(0, 1, 0)), eps(4.0));
+
+    // As scale orientation, the doubled identity weighs in once: its
+    // inverse is normalised, the factor made from it directly is not.
+    SbRotd doubled;
+    doubled *= 2;
+    m.composeTransform(SbVec3d(0, 0, 0), SbRotd(), SbVec3d(1, 1, 1), doubled);
+    EXPECT_TRUE(sameElements(m, SbMat44d(4, 0, 0, 0, 0, 4, 0, 0, 0, 0, 4, 0, 0, 0, 0, 4)));
 
     // Single precision normalises the rotation factor.
     SbRotf twiceF(SbVec3f(0, 0, 1), static_cast<float>(pi / 2));

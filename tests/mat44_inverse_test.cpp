@@ -62,6 +62,7 @@ struct Reference<float> {
                                               {-0x1.b6db7p-2f, 0x1.f5285ep-4f, 0x1.66da0ep+1f, 0x1.1499bcp-2f},
                                               {-0x1.24924ap-2f, -0x1.b1b1aep-5f, 0x1.3eca9cp-1f, 0x1.c8bf2ap+0f}};
     static constexpr float luSolution[4] = {0x1.2e4a46p-1f, 0x1.119164p-4f, -0x1.306e38p-8f, 0x1.be9d24p-3f};
+    static constexpr float luTieSolution[4] = {0x1.94ccb2p+5f, -0x1.50ccb8p+5f, 0x1.a5664cp+5f, 0x1.479984p+5f};
 };
 template <>
 struct Reference<double> {
@@ -89,6 +90,8 @@ struct Reference<double> {
         {-0x1.2492492492493p-2, -0x1.b1b1b1b1b1b1bp-5, 0x1.3eca9bc52131fp-1, 0x1.c8bf2b69e4bf7p+0}};
     static constexpr double luSolution[4] = {0x1.2e4a4427ecd55p-1, 0x1.119165143e66ap-4, -0x1.306e160cfafc5p-8,
                                              0x1.be9d2088205fdp-3};
+    static constexpr double luTieSolution[4] = {0x1.94cccccccccccp+5, -0x1.50ccccccccccdp+5, 0x1.a566666666666p+5,
+                                                0x1.479999999999ap+5};
 };
 
 template <class M>
@@ -171,6 +174,18 @@ TYPED_TEST(Mat44InverseTest, DeterminantsRoundEachCofactorAndEachStep)
     EXPECT_BITEQ(m.det4(), Reference<T>::det4);
 }
 
+// Zero determinants carry the sign their sums give: the middle cofactor is
+// the negated difference (not the difference taken the other way round), and
+// det4 starts from +0 before the first product is added.
+TYPED_TEST(Mat44InverseTest, ZeroDeterminantsKeepTheSignOfTheirSums)
+{
+    using T = typename TestFixture::T;
+    const double rows[4][4] = {{-0.0, 0, 0, 0}, {0, 0, 0, 0}, {-1, 0, 0, 0}, {0, 0, 0, 0}};
+    const auto m = fromRows<TypeParam>(rows);
+    EXPECT_BITEQ(m.det3(), T(-0.0));
+    EXPECT_BITEQ(m.det4(), T(0));
+}
+
 // ---- inverse: identity and affine matrices -----------------------------------
 
 TYPED_TEST(Mat44InverseTest, InverseOfTheIdentityIsTheIdentity)
@@ -236,6 +251,18 @@ TYPED_TEST(Mat44InverseTest, AffineSingularityIsRelativeToTheTerms)
     auto flat = TypeParam::identity();
     flat[2][2] = 0;
     EXPECT_TRUE(sameElements(flat.inverse(), flat));
+}
+
+// The block with rows (1.5 + 2u, 1.5 - u, 0), (1, 1, 0), (0, 0, 1), u the
+// unit in the last place of 1 in float, has the terms 1.5 + 2u and
+// -(1.5 - u): det = 3u against the magnitude sum 3 + u, which is no float.
+// Divided in double the ratio rounds to just under epsilon, so the matrix is
+// singular; rounding the magnitude sum to 3 first would give exactly epsilon
+// and invert it.
+TEST(Mat44fInverse, RelativeSingularityDividesByTheUnroundedMagnitudeSum)
+{
+    const SbMat44f m(0x1.800004p+0f, 0x1.7ffffep+0f, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0.25f, 0.5f, 0.75f, 1);
+    EXPECT_TRUE(sameElements(m.inverse(), m));
 }
 
 TYPED_TEST(Mat44InverseTest, AffineNaNSpreadsIntoTheInverse)
@@ -367,6 +394,51 @@ TYPED_TEST(Mat44InverseTest, LuRoundsEachFactorAndEachSum)
     T b[4] = {1, T(0.1), T(0.2), T(0.3)};
     m.luBackSubstitute(f.index, b);
     EXPECT_TRUE(sameComponents(b, Reference<T>::luSolution, 4));
+}
+
+// Column 0 holds -2 three times: the first of equal magnitudes is the pivot,
+// and no exchange is made at any step. Each unknown is (y - sum) / pivot
+// rounded once; in float, rounding y - sum first moves the last bits.
+TYPED_TEST(Mat44InverseTest, LuTiesKeepTheFirstRowAndEachUnknownIsRoundedOnce)
+{
+    using T = typename TestFixture::T;
+    const double rows[4][4] = {{-2, 3, 2, 3}, {-2, -2, -2, 3}, {-2, 1, 2, 1}, {0.5, -1, -2, 1}};
+    auto m = fromRows<TypeParam>(rows);
+    const auto f = TestFixture::factor(m, {0, 1, 2, 3}, T(1));
+    T b[4] = {T(0.7), T(0.5), 3, 3};
+    m.luBackSubstitute(f.index, b);
+    EXPECT_TRUE(sameComponents(b, Reference<T>::luTieSolution, 4));
+}
+
+// The forward and backward sums start from +0, so a zero unknown keeps the
+// sign of its right-hand side over the pivot's: in the first case through
+// the backward sums, in the second through the forward ones (0 · -0 added to
+// +0 is +0, and -0 - +0 stays -0).
+TYPED_TEST(Mat44InverseTest, LuSolveKeepsTheSignOfZero)
+{
+    using T = typename TestFixture::T;
+    const struct {
+        double rows[4][4];
+        double b[4];
+        double x[4];
+    } cases[] = {
+        {{{-1, -0.0, 0, 0}, {-0.0, 1, -0.0, 0}, {0, -0.0, 2, -0.0}, {0, 0, -0.0, -1}},
+         {0, -0.0, 0, 0},
+         {-0.0, -0.0, 0, -0.0}},
+        {{{1, -0.0, 0, 0}, {0, 1, 0, 0}, {0, 0, 2, 0}, {0, 0, 0, -1}}, {-0.0, -0.0, 1, 0}, {-0.0, -0.0, 0.5, -0.0}},
+    };
+    for (const auto& c : cases) {
+        auto m = fromRows<TypeParam>(c.rows);
+        const auto f = TestFixture::factor(m, {0, 1, 2, 3}, T(1));
+        T b[4];
+        T x[4];
+        for (int i = 0; i < 4; ++i) {
+            b[i] = T(c.b[i]);
+            x[i] = T(c.x[i]);
+        }
+        m.luBackSubstitute(f.index, b);
+        EXPECT_TRUE(sameComponents(b, x, 4));
+    }
 }
 
 // A zero pivot becomes the float constant 1e-6 in both precisions (not the

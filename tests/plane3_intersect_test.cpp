@@ -57,26 +57,36 @@ TYPED_TEST(PlaneIntersectTest, LineWithoutCrossingLeavesThePointAlone)
 
 // An oblique plane and line, traced by hand: the two dot products are
 // rounded, then the parameter, then each product and sum of the point.
+// In the second case the float parameter moves if distance - normal ·
+// position is rounded before the division.
 TYPED_TEST(PlaneIntersectTest, LineIntersectionRoundsTheParameterOnce)
 {
     using T = typename TestFixture::T;
     using Vec3 = typename TestFixture::Vec3;
     using Line3 = typename TestFixture::Line3;
-    const TypeParam plane(Vec3(1, -2, 3), round<T>(0.7));
-    const Line3 line(Vec3(round<T>(0.3), round<T>(-1.1), round<T>(2.9)), Vec3(round<T>(-4.1), 5, round<T>(0.2)));
-    const Vec3& n = plane.normal();
-    const Vec3& p = line.position();
-    const Vec3& d = line.direction();
+    struct Case {
+        TypeParam plane;
+        Line3 line;
+    } const cases[] = {
+        {TypeParam(Vec3(1, -2, 3), round<T>(0.7)),
+         Line3(Vec3(round<T>(0.3), round<T>(-1.1), round<T>(2.9)), Vec3(round<T>(-4.1), 5, round<T>(0.2)))},
+        {TypeParam(Vec3(0, 0, -1), round<T>(0.1)), Line3(Vec3(1, 2, 3), Vec3(2, 2, 2))},
+    };
+    for (const Case& c : cases) {
+        const Vec3& n = c.plane.normal();
+        const Vec3& p = c.line.position();
+        const Vec3& d = c.line.direction();
 
-    const T along = round<T>(double(d[0]) * n[0] + double(d[1]) * n[1] + double(d[2]) * n[2]);
-    const T np = round<T>(double(n[0]) * p[0] + double(n[1]) * p[1] + double(n[2]) * p[2]);
-    const T t = round<T>((double(plane.originDistance()) - np) / along);
-    T expected[3];
-    for (int i = 0; i < 3; ++i) expected[i] = round<T>(double(p[i]) + round<T>(double(t) * d[i]));
+        const T along = round<T>(double(d[0]) * n[0] + double(d[1]) * n[1] + double(d[2]) * n[2]);
+        const T np = round<T>(double(n[0]) * p[0] + double(n[1]) * p[1] + double(n[2]) * p[2]);
+        const T t = round<T>((double(c.plane.originDistance()) - np) / along);
+        T expected[3];
+        for (int i = 0; i < 3; ++i) expected[i] = round<T>(double(p[i]) + round<T>(double(t) * d[i]));
 
-    Vec3 point;
-    ASSERT_TRUE(plane.intersect(line, point));
-    EXPECT_TRUE(sameComponents(point, expected, 3));
+        Vec3 point;
+        ASSERT_TRUE(c.plane.intersect(c.line, point));
+        EXPECT_TRUE(sameComponents(point, expected, 3));
+    }
 }
 
 // ---- two planes ------------------------------------------------------------
@@ -209,6 +219,9 @@ TYPED_TEST(PlaneIntersectTest, PlaneIntersectionRoundsEveryStoredStep)
          TypeParam(Vec3(round<T>(-0.1), round<T>(0.8), round<T>(0.4)), round<T>(-2.3))},
         {TypeParam(Vec3(round<T>(0.4), round<T>(-0.4), round<T>(-0.4)), round<T>(-0.7)),
          TypeParam(Vec3(round<T>(-0.4), round<T>(-0.1), round<T>(0.2)), round<T>(-0.1))},
+        // In float the length of the direction moves if the sum of the
+        // squares is not rounded before its square root.
+        {TypeParam(Vec3(1, 1, 0), T(1)), TypeParam(Vec3(0, -1, round<T>(0.3)), T(2))},
     };
     for (const Case& c : cases) {
         const TypeParam& first = c.first;

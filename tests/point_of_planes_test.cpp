@@ -120,6 +120,28 @@ TYPED_TEST(PointOfPlanesTest, DependentNormalsGiveNaNOrInfinity)
     EXPECT_TRUE(std::isnan(none[1]));
 }
 
+// Each component is (distance - sum) / pivot rounded once: the planes y = 3,
+// z = 1 and (x - 2z)/√5 = 2 meet at x = 2 + 2√5, which in float comes out
+// one unit lower if the numerator is rounded before the division. The sums
+// start from +0, so a zero component keeps the sign of its numerator over
+// the pivot's.
+TYPED_TEST(PointOfPlanesTest, EachComponentIsRoundedOnceAndZerosKeepTheirSign)
+{
+    using T = typename TestFixture::T;
+    using Vec3 = typename TestFixture::Vec3;
+    const bool single = std::numeric_limits<T>::digits == 24;
+    const T oblique[3] = {single ? T(0x1.9e377ap+2f) : T(0x1.9e3779b97f4a8p+2), 3, 1};
+    EXPECT_TRUE(sameComponents(TestFixture::solve(TypeParam(Vec3(0, -2, 0), T(-3)), TypeParam(Vec3(1, 0, -2), T(2)),
+                                                  TypeParam(Vec3(0, 0, 2), T(1))),
+                               oblique, 3));
+
+    const T zeros[3] = {0, T(-0.0), -1};
+    EXPECT_TRUE(
+        sameComponents(TestFixture::solve(TypeParam(Vec3(1, T(-0.0), 0), T(0)), TypeParam(Vec3(0, 1, 0), T(-0.0)),
+                                          TypeParam(Vec3(0, T(-0.0), -1), T(1))),
+                       zeros, 3));
+}
+
 // When a column has no non-zero entry left, the search stops at the last row
 // rather than reading past the matrix, and every component is NaN.
 TYPED_TEST(PointOfPlanesTest, ColumnWithoutPivotGivesNaN)

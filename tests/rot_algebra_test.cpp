@@ -120,6 +120,19 @@ TYPED_TEST(RotAlgebra, ProductAppliesLeftOperandFirst)
     EXPECT_EQ(sq, raw<Rot>(0, 0, 0, -1));
 }
 
+TEST(RotdProduct, SumsTermsInTheWrittenOrder)
+{
+    // 0.7 about (1, 1, 1), then 1.1 about (1, -2, 2). Summing the terms of w
+    // in another order moves the last bit of every component.
+    const SbRotd a =
+        raw<SbRotd>(0x1.95726b07fe9cap-3, 0x1.95726b07fe9cap-3, 0x1.95726b07fe9cap-3, 0x1.e0f575d0de5b7p-1);
+    const SbRotd b =
+        raw<SbRotd>(0x1.64d236c61e11ap-3, -0x1.64d236c61e11ap-2, 0x1.64d236c61e11ap-2, 0x1.b47e181a91350p-1);
+    EXPECT_TRUE(sameComponents(
+        (a * b).quaternion,
+        SbVec4d(0x1.8e4767b6aecfcp-3, -0x1.fc29fa8e61754p-4, 0x1.32fce571ece5dp-1, 0x1.885e7904bb8a2p-1), 4));
+}
+
 TYPED_TEST(RotAlgebra, ProductWithInverseIsIdentity)
 {
     using Rot = typename TypeParam::Rot;

@@ -75,14 +75,18 @@ TYPED_TEST(RotConversion, AxisAngleRoundTripAndFallbacks)
     EXPECT_TRUE(axis == Vec3(0, 0, 0));
     EXPECT_BITEQ(angle, r<T>(2.0 * double(r<T>(std::acos(-1.0)))));
 
-    // Bit for bit on a generic quaternion.
-    const T x = r<T>(0.6);
-    const T w = r<T>(0.8);
-    const T a = r<T>(2.0 * double(r<T>(std::acos(double(w)))));
-    const T s = r<T>(std::sin(double(r<T>(double(a) / 2))));
-    raw<Rot>(x, 0, 0, w).getAxisAngle(axis, angle);
-    EXPECT_BITEQ(angle, a);
-    EXPECT_TRUE(sameComponents(axis, Vec3(r<T>(double(x) / s), 0, 0), 3));
+    // Bit for bit on generic quaternions; with (0.1, 0.9) dividing by s and
+    // multiplying by its reciprocal give different bits in both precisions.
+    const double pairs[][2] = {{0.6, 0.8}, {0.1, 0.9}};
+    for (const auto& xw : pairs) {
+        const T x = r<T>(xw[0]);
+        const T w = r<T>(xw[1]);
+        const T a = r<T>(2.0 * double(r<T>(std::acos(double(w)))));
+        const T s = r<T>(std::sin(double(r<T>(double(a) / 2))));
+        raw<Rot>(x, 0, 0, w).getAxisAngle(axis, angle);
+        EXPECT_BITEQ(angle, a);
+        EXPECT_TRUE(sameComponents(axis, Vec3(r<T>(double(x) / s), 0, 0), 3));
+    }
 
     // Identity, w outside [-1, 1] and NaN all fall back to +z and 0.
     const T nan = std::numeric_limits<T>::quiet_NaN();
@@ -196,6 +200,11 @@ TEST(RotfRotateVector, CrossProductFormBitForBit)
     // The quaternion is used as stored: doubling it is not a rotation.
     raw<SbRotf>(0, 0, 1, 1).rotateVector(SbVec3f(1, 0, 0), v);
     EXPECT_TRUE(sameComponents(v, SbVec3f(-1, 2, 0), 3));
+
+    // w·a is rounded before b is added: one rounding for w·a + b would give
+    // y = -0x1.8d0fbp-4.
+    raw<SbRotf>(0x1.0ed568p-4f, 0x1.0ed568p-3f, 0x1.96401cp-3f, 0x1.f0154ap-1f).rotateVector(SbVec3f(-1, 0.5f, 2), v);
+    EXPECT_TRUE(sameComponents(v, SbVec3f(-0x1.02739cp-1f, -0x1.8d0fcp-4f, 0x1.1dcf4cp+1f), 3));
 }
 
 TEST(RotdRotateVector, DividesByTheWeightOfTheMatrix)
@@ -255,6 +264,38 @@ TYPED_TEST(RotConversion, SetMatrixBranchesTiesAndScale)
         EXPECT_TRUE(sameComponents(q.quaternion, c.q, 4)) << c.what;
         EXPECT_TRUE(Rot(c.m) == q) << c.what;
     }
+}
+
+TEST(RotfMatrix, SetMatrixRoundsWhereItStores)
+{
+    // Neither matrix is a rotation, and both carry the weight 0.3. In the
+    // first the trace is rounded to float before [3][3] is added; in the
+    // second the inner difference of the diagonal is not rounded, its sum
+    // with [3][3] is. Both then multiply by the rounded 1 / sqrt(0.3).
+    struct Case {
+        SbMat44f m;
+        SbVec4f q;
+    };
+    const Case cases[] = {
+        {SbMat44f(0.3f, 0.7f, 0, 0, 0, 1.1f, 0, 0, 0, 0, 0.7f, 0, 0, 0, 0, 0.3f),
+         SbVec4f(0, 0, 0x1.a660e2p-2f, 0x1.6a09e4p+0f)},
+        {SbMat44f(-0.6f, 0.2f, -0.1f, 0, 0, 0.2f, -0.6f, 0, 0.7f, -0.1f, -0.7f, 0, 0, 0, 0, 0.3f),
+         SbVec4f(0x1.16b28ep-3f, 0x1.3988ep+0f, -0x1.e7b87ap-2f, 0x1.16b28cp-1f)},
+    };
+    for (const Case& c : cases) {
+        SbRotf q;
+        q.setMatrix(c.m);
+        EXPECT_TRUE(sameComponents(q.quaternion, c.q, 4));
+    }
+}
+
+TEST(RotdMatrix, SetMatrixMultipliesByTheReciprocalWeight)
+{
+    // sqrt(1 + 1 + 1 + 3) / 2 times the reciprocal of sqrt(3); dividing by
+    // sqrt(3) instead would give one unit less in w.
+    SbRotd q;
+    q.setMatrix(SbMat44d(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 3));
+    EXPECT_TRUE(sameComponents(q.quaternion, SbVec4d(0, 0, 0, 0x1.6a09e667f3bcdp-1), 4));
 }
 
 } // namespace

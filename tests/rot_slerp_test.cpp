@@ -51,6 +51,12 @@ TYPED_TEST(RotSlerp, FollowsTheArcAndExtrapolates)
     EXPECT_LE(maxDiff4(Rot::slerp(Rot(), quarter, 0.5), eighth), eps<T>(4));
     EXPECT_LE(maxDiff4(Rot::slerp(Rot(), eighth, 2), quarter), eps<T>(4));
     EXPECT_LE(maxDiff4(Rot::slerp(Rot(), eighth, -1), Rot(z, static_cast<T>(-pi / 4))), eps<T>(4));
+
+    // Orthogonal quaternions have c exactly 0, which is not negative: the end
+    // keeps its sign and the path runs to +x, not to -x.
+    const Rot half = Rot::slerp(Rot(), raw<Rot>(1, 0, 0, 0), 0.5);
+    EXPECT_GT(half.quaternion[0], T(0));
+    EXPECT_LE(maxDiff4(half, Rot(Vec3(1, 0, 0), static_cast<T>(pi / 2))), eps<T>(4));
 }
 
 TYPED_TEST(RotSlerp, CloseQuaternionsInterpolateLinearly)
@@ -92,6 +98,26 @@ TEST(RotfSlerp, TwoSinesRoundTheirArgumentsDifferently)
     SbVec4f expected = w0 * from + w1 * to;
     expected.normalize();
     EXPECT_TRUE(sameComponents(SbRotf::slerp(a, b, t).quaternion, expected, 4));
+}
+
+TEST(RotfSlerp, FirstSineTakesOneMinusTUnrounded)
+{
+    // 1 - 0.15f needs more than 24 bits. The first sine's argument is formed
+    // from t in double; starting from the linear weight, already rounded to
+    // float, would move the last bit of z and w.
+    const SbRotf to = raw<SbRotf>(0, 0, 0x1.e5e15p-1f, 0x1.42e3dep-2f);
+    EXPECT_TRUE(sameComponents(SbRotf::slerp(SbRotf(), to, 0x1.333334p-3f).quaternion,
+                               SbVec4f(0, 0, 0x1.7dc104p-3f, 0x1.f706cp-1f), 4));
+}
+
+TEST(RotdSlerp, LinearBelowTheSinglePrecisionThreshold)
+{
+    // 1 - c is about 1.25e-9: far above the double epsilon, but not above
+    // 2^-23, so the double class also keeps the linear weights. The spherical
+    // weights would give z = 0x1.a36e2eb195495p-17.
+    const SbRotd to = raw<SbRotd>(0, 0, 0x1.a36e2eaed5994p-15, 0x1.fffffff543389p-1);
+    EXPECT_TRUE(sameComponents(SbRotd::slerp(SbRotd(), to, 0.25).quaternion,
+                               SbVec4d(0, 0, 0x1.a36e2eb07bcfcp-17, 0x1.ffffffff5433ap-1), 4));
 }
 
 TYPED_TEST(RotSlerp, ScaleAngleKeepsTheAxis)
