@@ -24,7 +24,9 @@ public:
     SbVec3d& set(const SbVec3f& v) noexcept;
     /// Each integer component converted exactly.
     SbVec3d& set(const SbVec3int8& v) noexcept;
+    /// Each 16-bit integer component converted, as for the 8-bit source.
     SbVec3d& set(const SbVec3int16& v) noexcept;
+    /// Each 32-bit integer component converted, as for the 8-bit source.
     SbVec3d& set(const SbVec3int32& v) noexcept;
 
     /// Sets this vector to the point common to three planes, solved by

@@ -23,7 +23,9 @@ public:
     /// Each integer component converted to float (rounded to nearest above
     /// 2^24).
     SbVec3f& set(const SbVec3int8& v) noexcept;
+    /// Each 16-bit integer component converted, as for the 8-bit source.
     SbVec3f& set(const SbVec3int16& v) noexcept;
+    /// Each 32-bit integer component converted, as for the 8-bit source.
     SbVec3f& set(const SbVec3int32& v) noexcept;
 
     /// Sets this vector to the point common to three planes, solved by

@@ -21,7 +21,9 @@ public:
     SbVec4d& set(const SbVec4f& v) noexcept;
     /// Each integer component converted exactly.
     SbVec4d& set(const SbVec4int8& v) noexcept;
+    /// Each 16-bit integer component converted, as for the 8-bit source.
     SbVec4d& set(const SbVec4int16& v) noexcept;
+    /// Each 32-bit integer component converted, as for the 8-bit source.
     SbVec4d& set(const SbVec4int32& v) noexcept;
 
     /// The text handed to divideCheck by operator/=.

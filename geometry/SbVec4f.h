@@ -23,7 +23,9 @@ public:
     /// Each integer component converted to float (rounded to nearest above
     /// 2^24).
     SbVec4f& set(const SbVec4int8& v) noexcept;
+    /// Each 16-bit integer component converted, as for the 8-bit source.
     SbVec4f& set(const SbVec4int16& v) noexcept;
+    /// Each 32-bit integer component converted, as for the 8-bit source.
     SbVec4f& set(const SbVec4int32& v) noexcept;
 
     /// The text handed to divideCheck by operator/=.

@@ -11,6 +11,7 @@
 namespace geometry {
 namespace detail {
 
+/// Line operations shared by SbLine3f and SbLine3d (element type T).
 template <class T, class Self>
 class Line3Base {
 public:

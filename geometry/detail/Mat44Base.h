@@ -47,6 +47,7 @@ inline void multiply4x4(const T (&a)[4][4], const T (&b)[4][4], T (&out)[4][4]) 
     }
 }
 
+/// 4x4 matrix operations shared by SbMat44f and SbMat44d (element type T).
 template <class T, class Self>
 class Mat44Base {
 public:
@@ -79,16 +80,19 @@ public:
         std::memmove(matrix, m, sizeof matrix);
         return self();
     }
+    /// Same as set(m).
     Self& operator=(const Array& m) noexcept { return set(m); }
 
     /// Copies the sixteen elements out into m.
     void get(Array& m) const noexcept { std::memmove(m, matrix, sizeof matrix); }
     /// The element array itself.
     Array& get() noexcept { return matrix; }
+    /// The element array itself, read-only.
     const Array& get() const noexcept { return matrix; }
 
     /// Row i, so that m[i][j] is element [i][j]; i is not checked.
     T* operator[](int i) noexcept { return matrix[i]; }
+    /// Row i, read-only.
     const T* operator[](int i) const noexcept { return matrix[i]; }
 
     /// Makes this the identity (+0 off the diagonal).
@@ -189,6 +193,7 @@ public:
         }
         return true;
     }
+    /// The negation of operator==.
     friend bool operator!=(const Self& a, const Self& b) noexcept { return !(a == b); }
 
     /// Writes the four rows, each as "%10.5g\t%10.5g\t%10.5g\t%10.5g\n".

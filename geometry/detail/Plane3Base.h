@@ -15,6 +15,7 @@
 namespace geometry {
 namespace detail {
 
+/// Plane operations shared by SbPlane3f and SbPlane3d (element type T).
 template <class T, class Self>
 class Plane3Base {
 public:
@@ -105,6 +106,7 @@ public:
     {
         return a.dist == b.dist && a.normalVec == b.normalVec;
     }
+    /// The negation of operator==.
     friend constexpr bool operator!=(const Self& a, const Self& b) noexcept { return !(a == b); }
 
 protected:

@@ -17,6 +17,7 @@
 namespace geometry {
 namespace detail {
 
+/// Rotation operations shared by SbRotf and SbRotd (element type T).
 template <class T, class Self>
 class RotBase {
 public:
@@ -110,6 +111,7 @@ public:
     /// Exact comparison of the four components: +0 equals -0, NaN equals
     /// nothing, and q differs from -q although both are the same rotation.
     friend bool operator==(const Self& a, const Self& b) noexcept { return a.quaternion == b.quaternion; }
+    /// The negation of operator==.
     friend bool operator!=(const Self& a, const Self& b) noexcept { return !(a == b); }
 
     /// True when the squared distance between the two quaternions is at most

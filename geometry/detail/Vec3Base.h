@@ -9,6 +9,7 @@
 namespace geometry {
 namespace detail {
 
+/// Three-component vector operations shared by SbVec3f and SbVec3d.
 template <class T, class Self>
 class Vec3Base : public VecBase<T, 3, Self> {
     using Base = VecBase<T, 3, Self>;
@@ -16,6 +17,7 @@ class Vec3Base : public VecBase<T, 3, Self> {
 public:
     /// Leaves the components unset.
     Vec3Base() noexcept = default;
+    /// The vector (x, y, z).
     constexpr Vec3Base(T x, T y, T z) noexcept : Base(typename Base::Components{}, x, y, z) {}
     /// Copies the three components of an array (x, y, z). Taken by reference,
     /// so that a literal 0 cannot pass for a null pointer.

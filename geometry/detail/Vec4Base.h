@@ -8,6 +8,7 @@
 namespace geometry {
 namespace detail {
 
+/// Four-component vector operations shared by SbVec4f and SbVec4d.
 template <class T, class Self>
 class Vec4Base : public VecBase<T, 4, Self> {
     using Base = VecBase<T, 4, Self>;
@@ -15,6 +16,7 @@ class Vec4Base : public VecBase<T, 4, Self> {
 public:
     /// Leaves the components unset.
     Vec4Base() noexcept = default;
+    /// The vector (x, y, z, w).
     constexpr Vec4Base(T x, T y, T z, T w) noexcept : Base(typename Base::Components{}, x, y, z, w) {}
     /// Copies the four components of an array (x, y, z, w). Taken by
     /// reference, so that a literal 0 cannot pass for a null pointer.

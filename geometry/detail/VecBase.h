@@ -13,6 +13,7 @@
 namespace geometry {
 namespace detail {
 
+/// Arithmetic shared by the vectors of N components and element type T.
 template <class T, int N, class Self>
 class VecBase {
 public:
@@ -23,6 +24,7 @@ public:
 
     /// Component i (0 is x, then y, z, w); i is not checked.
     constexpr T& operator[](int i) noexcept { return vec[i]; }
+    /// Component i, read-only.
     constexpr const T& operator[](int i) const noexcept { return vec[i]; }
 
     /// The components, x first.
@@ -67,12 +69,14 @@ public:
         return self() *= narrow<T>(Wide(1) / d);
     }
 
+    /// Adds v component by component.
     constexpr Self& operator+=(const Self& v) noexcept
     {
         for (int i = 0; i < N; ++i) vec[i] = narrow<T>(Wide(vec[i]) + v.vec[i]);
         return self();
     }
 
+    /// Subtracts v component by component (this minus v).
     constexpr Self& operator-=(const Self& v) noexcept
     {
         for (int i = 0; i < N; ++i) vec[i] = narrow<T>(Wide(vec[i]) - v.vec[i]);
@@ -111,26 +115,31 @@ public:
         }
     }
 
+    /// a + b, component by component.
     friend constexpr Self operator+(const Self& a, const Self& b) noexcept
     {
         Self r(a);
         return r += b;
     }
+    /// a − b, component by component.
     friend constexpr Self operator-(const Self& a, const Self& b) noexcept
     {
         Self r(a);
         return r -= b;
     }
+    /// v with every component multiplied by d.
     friend constexpr Self operator*(T d, const Self& v) noexcept
     {
         Self r(v);
         return r *= d;
     }
+    /// v with every component multiplied by d.
     friend constexpr Self operator*(const Self& v, T d) noexcept
     {
         Self r(v);
         return r *= d;
     }
+    /// v /= d on a copy: every component multiplied by the rounded 1/d.
     friend Self operator/(const Self& v, T d) noexcept
     {
         Self r(v);
@@ -144,6 +153,7 @@ public:
         }
         return true;
     }
+    /// The negation of operator==.
     friend constexpr bool operator!=(const Self& a, const Self& b) noexcept { return !(a == b); }
 
 protected:
