@@ -8,14 +8,7 @@ using geometry::detail::rotateAfter;
 using geometry::detail::scaleAfter;
 using geometry::detail::translateAfter;
 
-SbMat44d::SbMat44d(const SbMat44f& m) noexcept
-{
-    Array converted;
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) converted[i][j] = static_cast<double>(m[i][j]);
-    }
-    set(converted);
-}
+SbMat44d::SbMat44d(const SbMat44f& m) noexcept { convertFrom(m); }
 
 // The double-precision compose multiplies every factor in, trivial or not;
 // only multiplyRight's identity shortcut skips exact identities.

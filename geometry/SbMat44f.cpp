@@ -8,14 +8,7 @@ using geometry::detail::rotateAfter;
 using geometry::detail::scaleAfter;
 using geometry::detail::translateAfter;
 
-SbMat44f::SbMat44f(const SbMat44d& m) noexcept
-{
-    Array converted;
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) converted[i][j] = static_cast<float>(m[i][j]);
-    }
-    set(converted);
-}
+SbMat44f::SbMat44f(const SbMat44d& m) noexcept { convertFrom(m); }
 
 // The single-precision compose tests each factor exactly and leaves trivial
 // ones out, so a plain translation or scale comes out without rounding

@@ -374,6 +374,19 @@ public:
                             const Vec3& center) const noexcept;
 
 protected:
+    /// Element-wise conversion from a matrix of the other precision: each
+    /// element rounded to the nearest T (exact when it widens), gathered in a
+    /// local array and then copied in.
+    template <class M>
+    Self& convertFrom(const M& m) noexcept
+    {
+        Array converted;
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j) converted[i][j] = static_cast<T>(m[i][j]);
+        }
+        return set(converted);
+    }
+
     Array matrix;
 
 private:
