@@ -19,8 +19,8 @@ public:
     using Mat44Base::operator=;
 
     SbMat44d() noexcept = default;
-    /// Widens each element of m exactly.
-    explicit SbMat44d(const SbMat44f& m) noexcept;
+    /// Widens each element of m exactly; implicit, since nothing is lost.
+    SbMat44d(const SbMat44f& m) noexcept;
 
     /// Makes this S·R·T: scale by scaleFactor, then rotate, then translate.
     /// Every factor is multiplied in, without testing for trivial ones. A

@@ -17,8 +17,8 @@ public:
     using Vec3Base::Vec3Base;
 
     SbVec3d() noexcept = default;
-    /// Widens each component of v exactly.
-    explicit SbVec3d(const SbVec3f& v) noexcept { set(v); }
+    /// Widens each component of v exactly; implicit, since nothing is lost.
+    SbVec3d(const SbVec3f& v) noexcept { set(v); }
 
     /// Widens each component of v exactly.
     SbVec3d& set(const SbVec3f& v) noexcept;

@@ -28,8 +28,9 @@ public:
 
     /// The identity rotation (0, 0, 0, 1), stored as is.
     constexpr RotBase() noexcept : quaternion(0, 0, 0, 1) {}
-    /// As set(v): v holds x, y, z, w; the quaternion is normalised.
-    explicit RotBase(const T v[4]) noexcept { set(v); }
+    /// As set(v): v holds x, y, z, w; the quaternion is normalised. Taken by
+    /// reference, so that a literal 0 cannot pass for a null pointer.
+    explicit RotBase(const T (&v)[4]) noexcept { set(v); }
     /// As set(x, y, z, w): the quaternion is normalised.
     RotBase(T x, T y, T z, T w) noexcept { set(x, y, z, w); }
     /// As setAxisAngle(axis, radians).
