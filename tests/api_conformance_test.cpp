@@ -323,7 +323,7 @@ TYPED_TEST(ApiConformance, ThreeComponentVectors)
     EXPECT_FALSE(printed(c).empty());
 }
 
-TYPED_TEST(ApiConformance, WideningVectorConstructor)
+TEST(ApiConformance, WideningVectorConstructor)
 {
     const SbVec3d wide(SbVec3f(0.5f, -1, 2));
     EXPECT_EQ(wide, SbVec3d(0.5, -1, 2));
