@@ -32,43 +32,28 @@
 #include "geometry/SbVec4int16.h"
 #include "geometry/SbVec4int32.h"
 #include "geometry/SbVec4int8.h"
+#include "geometry/detail/Family.h"
 #include "geometry/divideCheck.h"
 
 namespace {
 
 using testing_support::printed;
 
-// The classes of one precision, and the vectors of the other one that the
-// conversions take.
+// The classes of one precision, and the vectors and matrix of the other one
+// that the conversions take.
 template <class T>
 struct Kit;
 
 template <>
-struct Kit<float> {
+struct Kit<float> : geometry::detail::Family<float> {
     using value_type = float;
-    using Vec3 = SbVec3f;
-    using Vec4 = SbVec4f;
-    using Mat = SbMat44f;
-    using Rot = SbRotf;
-    using Line = SbLine3f;
-    using Plane = SbPlane3f;
-    using OtherVec3 = SbVec3d;
-    using OtherVec4 = SbVec4d;
-    using OtherMat = SbMat44d;
+    using Other = geometry::detail::Family<double>;
 };
 
 template <>
-struct Kit<double> {
+struct Kit<double> : geometry::detail::Family<double> {
     using value_type = double;
-    using Vec3 = SbVec3d;
-    using Vec4 = SbVec4d;
-    using Mat = SbMat44d;
-    using Rot = SbRotd;
-    using Line = SbLine3d;
-    using Plane = SbPlane3d;
-    using OtherVec3 = SbVec3f;
-    using OtherVec4 = SbVec4f;
-    using OtherMat = SbMat44f;
+    using Other = geometry::detail::Family<float>;
 };
 
 template <class C>
@@ -85,10 +70,10 @@ struct Shapes {
     using K = Kit<T>;
     using V3 = typename K::Vec3;
     using V4 = typename K::Vec4;
-    using M = typename K::Mat;
+    using M = typename K::Mat44;
     using R = typename K::Rot;
-    using L = typename K::Line;
-    using P = typename K::Plane;
+    using L = typename K::Line3;
+    using P = typename K::Plane3;
     using Array = T[4][4];
 
     // Three-component vectors.
@@ -110,7 +95,7 @@ struct Shapes {
     SAME_TYPE(con<V3>().equals(con<V3>(), T()), bool);
     SAME_TYPE(con<V3>().closestAxis(), V3);
     SAME_TYPE(mut<V3>().setBarycentric(con<V3>(), con<V3>(), con<V3>(), con<V3>()), V3&);
-    SAME_TYPE(mut<V3>().set(con<typename K::OtherVec3>()), V3&);
+    SAME_TYPE(mut<V3>().set(con<typename K::Other::Vec3>()), V3&);
     SAME_TYPE(mut<V3>().set(con<SbVec3int8>()), V3&);
     SAME_TYPE(mut<V3>().set(con<SbVec3int16>()), V3&);
     SAME_TYPE(mut<V3>().set(con<SbVec3int32>()), V3&);
@@ -137,7 +122,7 @@ struct Shapes {
     SAME_TYPE(mut<V4>() += con<V4>(), V4&);
     SAME_TYPE(con<V4>().equals(con<V4>(), T()), bool);
     SAME_TYPE(con<V4>().project(mut<V3>()), void);
-    SAME_TYPE(mut<V4>().set(con<typename K::OtherVec4>()), V4&);
+    SAME_TYPE(mut<V4>().set(con<typename K::Other::Vec4>()), V4&);
     SAME_TYPE(mut<V4>().set(con<SbVec4int8>()), V4&);
     SAME_TYPE(mut<V4>().set(con<SbVec4int16>()), V4&);
     SAME_TYPE(mut<V4>().set(con<SbVec4int32>()), V4&);
@@ -150,7 +135,7 @@ struct Shapes {
     static_assert(std::is_default_constructible_v<M>);
     static_assert(std::is_constructible_v<M, T, T, T, T, T, T, T, T, T, T, T, T, T, T, T, T>);
     static_assert(std::is_constructible_v<M, const Array&> && std::is_constructible_v<M, Array&>);
-    static_assert(std::is_constructible_v<M, const typename K::OtherMat&>);
+    static_assert(std::is_constructible_v<M, const typename K::Other::Mat44&>);
     SAME_TYPE(mut<M>().set(con<Array>()), M&);
     SAME_TYPE(mut<M>() = con<Array>(), M&);
     SAME_TYPE(mut<M>() = con<M>(), M&);
@@ -274,7 +259,7 @@ TYPED_TEST(ApiConformance, ThreeComponentVectors)
 {
     using T = typename TypeParam::value_type;
     using V3 = typename TypeParam::Vec3;
-    using P = typename TypeParam::Plane;
+    using P = typename TypeParam::Plane3;
 
     V3 v(1, 2, 3);
     EXPECT_EQ(&v.set(3, 4, 0), &v);
@@ -304,7 +289,7 @@ TYPED_TEST(ApiConformance, ThreeComponentVectors)
     EXPECT_EQ(bary, V3(4, 5, 6));
 
     V3 converted;
-    EXPECT_EQ(&converted.set(typename TypeParam::OtherVec3(1, 2, 3)), &converted);
+    EXPECT_EQ(&converted.set(typename TypeParam::Other::Vec3(1, 2, 3)), &converted);
     EXPECT_EQ(converted, V3(1, 2, 3));
     converted.set(SbVec3int8(-128, 127, -1));
     EXPECT_EQ(converted, V3(-128, 127, -1));
@@ -355,7 +340,7 @@ TYPED_TEST(ApiConformance, FourComponentVectors)
     EXPECT_EQ(projected, V3(1, 2, 3));
 
     V4 converted;
-    EXPECT_EQ(&converted.set(typename TypeParam::OtherVec4(1, 2, 3, 4)), &converted);
+    EXPECT_EQ(&converted.set(typename TypeParam::Other::Vec4(1, 2, 3, 4)), &converted);
     EXPECT_EQ(converted, V4(1, 2, 3, 4));
     converted.set(SbVec4int8(-128, 127, 0, -1));
     EXPECT_EQ(converted, V4(-128, 127, 0, -1));
@@ -370,14 +355,14 @@ TYPED_TEST(ApiConformance, FourComponentVectors)
 TYPED_TEST(ApiConformance, MatrixStorageProductsAndPrinting)
 {
     using T = typename TypeParam::value_type;
-    using M = typename TypeParam::Mat;
+    using M = typename TypeParam::Mat44;
 
     const M counted(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
     EXPECT_EQ(counted[3][0], T(13));
     T plain[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
     const M fromArray(plain);
     EXPECT_EQ(fromArray, M::identity());
-    const M converted{typename TypeParam::OtherMat(counted)};
+    const M converted{typename TypeParam::Other::Mat44(counted)};
     EXPECT_EQ(converted, counted);
 
     M m;
@@ -411,7 +396,7 @@ TYPED_TEST(ApiConformance, MatrixStorageProductsAndPrinting)
 TYPED_TEST(ApiConformance, MatrixDeterminantsInverseAndLu)
 {
     using T = typename TypeParam::value_type;
-    using M = typename TypeParam::Mat;
+    using M = typename TypeParam::Mat44;
 
     const M swap(0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
     EXPECT_EQ(swap.det3(), T(-1));
@@ -437,9 +422,9 @@ TYPED_TEST(ApiConformance, MatrixTransformsComposeAndDecompose)
     using T = typename TypeParam::value_type;
     using V3 = typename TypeParam::Vec3;
     using V4 = typename TypeParam::Vec4;
-    using M = typename TypeParam::Mat;
+    using M = typename TypeParam::Mat44;
     using R = typename TypeParam::Rot;
-    using L = typename TypeParam::Line;
+    using L = typename TypeParam::Line3;
 
     M move;
     move.setTranslate(V3(1, 2, 3));
@@ -492,7 +477,7 @@ TYPED_TEST(ApiConformance, Rotations)
 {
     using T = typename TypeParam::value_type;
     using V3 = typename TypeParam::Vec3;
-    using M = typename TypeParam::Mat;
+    using M = typename TypeParam::Mat44;
     using R = typename TypeParam::Rot;
 
     const T raw[4] = {0, 0, 0, 2};
@@ -543,9 +528,9 @@ TYPED_TEST(ApiConformance, LinesAndPlanes)
 {
     using T = typename TypeParam::value_type;
     using V3 = typename TypeParam::Vec3;
-    using M = typename TypeParam::Mat;
-    using L = typename TypeParam::Line;
-    using P = typename TypeParam::Plane;
+    using M = typename TypeParam::Mat44;
+    using L = typename TypeParam::Line3;
+    using P = typename TypeParam::Plane3;
 
     L line;
     line.setPoints(V3(0, 0, 0), V3(0, 0, 2));
