@@ -6,9 +6,8 @@
 // whatever the values.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 
+#include "FuzzInput.h"
 #include "geometry/SbLine3d.h"
 #include "geometry/SbLine3f.h"
 #include "geometry/SbMat44d.h"
@@ -22,38 +21,13 @@
 
 namespace {
 
-// Hands out the input bytes as values of any type, zeros once it runs dry.
-class ByteReader {
-public:
-    ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-    template <class T>
-    T next()
-    {
-        unsigned char bytes[sizeof(T)] = {};
-        const std::size_t n = size_ < sizeof(T) ? size_ : sizeof(T);
-        if (n > 0) std::memcpy(bytes, data_, n);
-        data_ += n;
-        size_ -= n;
-        T value;
-        std::memcpy(&value, bytes, sizeof(T));
-        return value;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-};
+using fuzzing::ByteReader;
+using fuzzing::check;
 
 template <class Mat44>
 bool sameBits(const Mat44& a, const Mat44& b)
 {
-    return std::memcmp(a.get(), b.get(), sizeof(a.get())) == 0;
-}
-
-void check(bool ok)
-{
-    if (!ok) std::abort();
+    return fuzzing::sameBits(a.get()[0], b.get()[0], 16);
 }
 
 template <class Vec3, class Vec4, class Line3, class Rot, class Mat44>
