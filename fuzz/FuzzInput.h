@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -41,10 +42,14 @@ bool sameBits(const T* a, const T* b, std::size_t count)
     return std::memcmp(a, b, count * sizeof(T)) == 0;
 }
 
-// Aborts, so that libFuzzer saves the input, when a relation fails.
-inline void check(bool ok)
+// Aborts, so that libFuzzer saves the input, when a relation fails; the
+// line of the failed check is named first, since the checks are inlined
+// into frames the stack trace cannot tell apart.
+inline void check(bool ok, int line = __builtin_LINE())
 {
-    if (!ok) std::abort();
+    if (ok) return;
+    std::fprintf(stderr, "fuzz check failed at line %d\n", line);
+    std::abort();
 }
 
 } // namespace fuzzing

@@ -206,11 +206,13 @@ void exerciseVectors(ByteReader& in)
     checkConversion<Vec4, SbVec4int16, 4>(read4<SbVec4int16>(in));
     checkConversion<Vec4, SbVec4int32, 4>(read4<SbVec4int32>(in));
     // Widening to double and back changes no value that is not NaN.
-    OtherVec3 there;
-    there.set(u);
-    Vec3 back;
-    back.set(there);
-    for (int i = 0; i < 3; ++i) check(std::isnan(u[i]) || sameScalar(back[i], u[i]));
+    if constexpr (sizeof(T) < sizeof(Other)) {
+        OtherVec3 there;
+        there.set(u);
+        Vec3 back;
+        back.set(there);
+        for (int i = 0; i < 3; ++i) check(std::isnan(u[i]) || sameScalar(back[i], u[i]));
+    }
 }
 
 template <class T>
