@@ -6,7 +6,7 @@
 #include "geometry/SbRotf.h"
 #include "geometry/SbVec4d.h"
 #include "geometry/SbVec4f.h"
-#include "geometry/decomposition/Spectral.h"
+#include "geometry/decomposition/Jacobi.h"
 #include "geometry/detail/Precision.h"
 
 #include <cmath>

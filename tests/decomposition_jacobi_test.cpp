@@ -9,7 +9,7 @@
 #include "DecompositionSupport.h"
 #include "geometry/SbVec4d.h"
 #include "geometry/SbVec4f.h"
-#include "geometry/decomposition/Spectral.h"
+#include "geometry/decomposition/Jacobi.h"
 
 namespace {
 

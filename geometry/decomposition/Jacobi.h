@@ -1,7 +1,7 @@
 // Spectral decomposition of a symmetric 3x3 block, S = U·diag(k)·Uᵀ, by
 // cyclic Jacobi rotations. Internal to the library.
-#ifndef GEOMETRY_DECOMPOSITION_SPECTRAL_H
-#define GEOMETRY_DECOMPOSITION_SPECTRAL_H
+#ifndef GEOMETRY_DECOMPOSITION_JACOBI_H
+#define GEOMETRY_DECOMPOSITION_JACOBI_H
 
 #include "geometry/SbVec4d.h"
 #include "geometry/SbVec4f.h"

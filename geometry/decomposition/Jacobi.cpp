@@ -1,4 +1,4 @@
-#include "geometry/decomposition/Spectral.h"
+#include "geometry/decomposition/Jacobi.h"
 
 #include <cmath>
 
