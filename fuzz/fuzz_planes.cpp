@@ -261,6 +261,12 @@ void exerciseLinesAndPlanes(ByteReader& in)
     const Plane3 byPoint(p1, q);
     check((through != byPoint) == !(through == byPoint));
     check((byDistance != byDistance) == !(byDistance == byDistance));
+    // A zero normal stays zero and, for a finite point, gives distance 0
+    // (of either sign).
+    const Vec3 zero(0, 0, 0);
+    if (byPoint.normal() == zero && finite(q, 3)) check(byPoint.originDistance() == 0);
+    if (through.normal() == zero && finite(p0, 3)) check(through.originDistance() == 0);
+    if (p1 == zero) check(same(byPoint.normal(), p1));
 
     Plane3 moved = through;
     moved.offset(in.next<T>());
