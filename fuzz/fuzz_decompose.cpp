@@ -8,9 +8,8 @@
 // that needs the bound is worth knowing about, so it aborts.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 
+#include "FuzzInput.h"
 #include "geometry/SbMat44d.h"
 #include "geometry/SbMat44f.h"
 #include "geometry/SbRotd.h"
@@ -19,28 +18,19 @@
 
 namespace {
 
-template <class T>
-T take(const std::uint8_t*& data, std::size_t& size)
-{
-    unsigned char bytes[sizeof(T)] = {};
-    const std::size_t n = size < sizeof(T) ? size : sizeof(T);
-    std::memcpy(bytes, data, n);
-    data += n;
-    size -= n;
-    T value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
-
 template <class Mat, class Vec3, class Rot>
 void exercise(const std::uint8_t* data, std::size_t size)
 {
     using T = typename Vec3::value_type;
+    fuzzing::ByteReader in(data, size);
     Mat m;
     for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) m[i][j] = take<T>(data, size);
+        for (int j = 0; j < 4; ++j) m[i][j] = in.next<T>();
     }
-    const Vec3 center(take<T>(data, size), take<T>(data, size), take<T>(data, size));
+    const T cx = in.next<T>();
+    const T cy = in.next<T>();
+    const T cz = in.next<T>();
+    const Vec3 center(cx, cy, cz);
 
     Vec3 t;
     Vec3 s;
@@ -57,7 +47,7 @@ void exercise(const std::uint8_t* data, std::size_t size)
     }
     int passes = 0;
     geometry::decomposition::polarDecompose(a, q, p, geometry::decomposition::maxPolarPasses, passes);
-    if (passes >= geometry::decomposition::maxPolarPasses) std::abort();
+    fuzzing::check(passes < geometry::decomposition::maxPolarPasses);
 }
 
 } // namespace
