@@ -30,7 +30,7 @@ public:
     /// The plane through three points, oriented so that p0, p1, p2 run
     /// counter-clockwise seen from the positive side: normal is
     /// (p1 - p0) × (p2 - p0) normalized, distance is normal · p0. Collinear or
-    /// coincident points give the zero normal and distance 0.
+    /// coincident (finite) points give the zero normal and distance 0.
     Plane3Base(const Vec3& p0, const Vec3& p1, const Vec3& p2) noexcept : normalVec((p1 - p0).cross(p2 - p0))
     {
         normalVec.normalize();
@@ -43,7 +43,7 @@ public:
     Plane3Base(const Vec3& normal, T distance) noexcept : normalVec(normal), dist(distance) { normalVec.normalize(); }
 
     /// The plane with the given normal (normalized) through point. A zero
-    /// normal stays zero and gives distance 0.
+    /// normal stays zero and gives distance 0 (NaN for an infinite point).
     Plane3Base(const Vec3& normal, const Vec3& point) noexcept : normalVec(normal)
     {
         normalVec.normalize();
@@ -78,7 +78,8 @@ public:
     /// (x, y, z, 1)·M): the normal is carried by the inverse transpose and
     /// renormalized, the point of the plane nearest the origin by the matrix.
     /// The matrix is not tested for invertibility; a zero normal stays zero
-    /// and gets distance 0.
+    /// and gets distance 0, or NaN where the matrix sends the plane's point
+    /// to infinity.
     void transform(const Mat44& matrix) noexcept;
 
     /// True when point lies on the plane or on the side the normal points to;
