@@ -10,6 +10,7 @@
 #include "geometry/detail/Precision.h"
 
 #include <cmath>
+#include <utility>
 
 namespace geometry {
 namespace decomposition {
@@ -162,9 +163,7 @@ typename detail::Family<T>::Rot canonicalizeStretch(typename detail::Family<T>::
                 first = second;
                 second ^= 1;
             } else {
-                const int t = first;
-                first = second;
-                second = t;
+                std::swap(first, second);
             }
         } else if (qa[first ^ 1] > qa[second]) {
             second = first ^ 1;
@@ -181,11 +180,7 @@ typename detail::Family<T>::Rot canonicalizeStretch(typename detail::Family<T>::
         } else if (s2 > s1) {
             pa[first] = neg[first] ? -T(sqrtHalf) : T(sqrtHalf);
             pa[second] = neg[second] ? -T(sqrtHalf) : T(sqrtHalf);
-            if (second > first) {
-                const int t = first;
-                first = second;
-                second = t;
-            }
+            if (second > first) std::swap(first, second);
             if (first == 3) {
                 first = nextAxis[second];
                 second = 3 - first - second;

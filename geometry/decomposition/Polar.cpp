@@ -58,26 +58,36 @@ void cofactorMatrix(const WorkMatrix<T>& m, WorkMatrix<T>& out) noexcept
     cross3(m[0], m[1], out[2]);
 }
 
+namespace {
+
+// The largest sum of absolute values along a line of the 3x3 block: the
+// columns when byColumn, else the rows. A NaN sum never replaces the best,
+// so a matrix of NaN has norm 0.
 template <class T>
-T maxAbsColumnSum(const WorkMatrix<T>& m) noexcept
+T largestAbsLineSum(const WorkMatrix<T>& m, bool byColumn) noexcept
 {
     T best = 0;
-    for (int j = 0; j < 3; ++j) {
-        const T sum = narrow<T>(Wide(absOf(m[0][j])) + absOf(m[1][j]) + absOf(m[2][j]));
+    for (int line = 0; line < 3; ++line) {
+        T e[3];
+        for (int k = 0; k < 3; ++k) e[k] = byColumn ? m[k][line] : m[line][k];
+        const T sum = narrow<T>(Wide(absOf(e[0])) + absOf(e[1]) + absOf(e[2]));
         if (sum > best) best = sum;
     }
     return best;
 }
 
+} // namespace
+
+template <class T>
+T maxAbsColumnSum(const WorkMatrix<T>& m) noexcept
+{
+    return largestAbsLineSum(m, true);
+}
+
 template <class T>
 T maxAbsRowSum(const WorkMatrix<T>& m) noexcept
 {
-    T best = 0;
-    for (int i = 0; i < 3; ++i) {
-        const T sum = narrow<T>(Wide(absOf(m[i][0])) + absOf(m[i][1]) + absOf(m[i][2]));
-        if (sum > best) best = sum;
-    }
-    return best;
+    return largestAbsLineSum(m, false);
 }
 
 template <class T>

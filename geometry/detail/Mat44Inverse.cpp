@@ -16,12 +16,6 @@ void copyMatrix(const T (&from)[4][4], T (&to)[4][4]) noexcept
 }
 
 template <class T>
-void swapRows(T (&m)[4][4], int r1, int r2) noexcept
-{
-    for (int k = 0; k < 4; ++k) std::swap(m[r1][k], m[r2][k]);
-}
-
-template <class T>
 void swapColumns(T (&m)[4][4], int c1, int c2) noexcept
 {
     for (int k = 0; k < 4; ++k) std::swap(m[k][c1], m[k][c2]);
@@ -120,7 +114,7 @@ bool invertGeneral(const T (&m)[4][4], T (&result)[4][4]) noexcept
             }
         }
         if (max == 0) return false;
-        if (p[i] != i) swapRows(result, i, p[i]);
+        if (p[i] != i) std::swap(result[i], result[p[i]]);
 
         const T pivinv = narrow<T>(Wide(1) / result[i][i]);
         for (int k = 0; k < 4; ++k) {
@@ -181,7 +175,7 @@ void luFactorize(T (&a)[4][4], int index[4], T& parity) noexcept
             parity = -parity;
             index[i] = imax;
             // The whole row moves, multipliers already stored included.
-            swapRows(a, i, imax);
+            std::swap(a[i], a[imax]);
         }
         if (a[i][i] == 0) a[i][i] = tinyPivot;
         const T c = a[i][i];

@@ -1,6 +1,7 @@
 #include "geometry/detail/PointOfPlanes.h"
 
 #include <limits>
+#include <utility>
 
 #include "geometry/SbPlane3d.h"
 #include "geometry/SbPlane3f.h"
@@ -34,13 +35,7 @@ void pointOfPlanes(const typename Family<T>::Plane3& p0, const typename Family<T
             out[0] = out[1] = out[2] = std::numeric_limits<T>::quiet_NaN();
             return;
         }
-        if (pivot != i) {
-            for (int k = 0; k < 4; ++k) {
-                const T t = a[i][k];
-                a[i][k] = a[pivot][k];
-                a[pivot][k] = t;
-            }
-        }
+        if (pivot != i) std::swap(a[i], a[pivot]);
         for (int j = i + 1; j < 3; ++j) {
             const T multiplier = narrow<T>(Wide(a[j][i]) / a[i][i]);
             for (int k = i + 1; k < 4; ++k) a[j][k] = narrow<T>(Wide(a[j][k]) - Wide(multiplier) * a[i][k]);
