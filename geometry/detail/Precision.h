@@ -9,7 +9,18 @@
 #ifndef GEOMETRY_DETAIL_PRECISION_H
 #define GEOMETRY_DETAIL_PRECISION_H
 
+#include <cfloat>
 #include <cmath>
+
+#include "geometry/detail/CorrectlyRounded.h"
+
+// The rounding rules hold only where float and double expressions are
+// evaluated in their own type. Wider evaluation (x87 code on 32-bit x86, for
+// instance) would round twice and give other bits; refuse to build there.
+#if !defined(FLT_EVAL_METHOD) || FLT_EVAL_METHOD != 0
+#error                                                                                                                 \
+    "geometry needs FLT_EVAL_METHOD == 0: float and double expressions evaluated in their own precision (on 32-bit x86 build with -msse2 -mfpmath=sse)"
+#endif
 
 namespace geometry {
 namespace detail {
@@ -25,7 +36,10 @@ constexpr T narrow(Wide value) noexcept
 }
 
 // Elementary functions in the element type: the double-precision function is
-// evaluated on the widened argument and its result rounded once to T.
+// evaluated on the widened argument and its result rounded once to T. sin,
+// cos and acos are the library's correctly rounded ones, so that the result
+// does not depend on the platform's C library; sqrt and fabs are exact IEEE
+// operations everywhere.
 template <class T>
 inline T sqrtOf(T x) noexcept
 {
@@ -35,19 +49,19 @@ inline T sqrtOf(T x) noexcept
 template <class T>
 inline T sinOf(T x) noexcept
 {
-    return static_cast<T>(std::sin(static_cast<Wide>(x)));
+    return static_cast<T>(crSin(static_cast<Wide>(x)));
 }
 
 template <class T>
 inline T cosOf(T x) noexcept
 {
-    return static_cast<T>(std::cos(static_cast<Wide>(x)));
+    return static_cast<T>(crCos(static_cast<Wide>(x)));
 }
 
 template <class T>
 inline T acosOf(T x) noexcept
 {
-    return static_cast<T>(std::acos(static_cast<Wide>(x)));
+    return static_cast<T>(crAcos(static_cast<Wide>(x)));
 }
 
 template <class T>

@@ -123,7 +123,7 @@ Self RotBase<T, Self>::slerp(const Self& rot0, const Self& rot1, T t) noexcept
         if (s > Epsilon<float>::value) {
             // The two sines are rounded differently on purpose: the first
             // takes its argument unrounded, the second rounds it to T.
-            w0 = narrow<T>(Wide(narrow<T>(std::sin((Wide(1) - t) * theta))) / s);
+            w0 = narrow<T>(Wide(narrow<T>(crSin((Wide(1) - t) * theta))) / s);
             w1 = narrow<T>(Wide(sinOf(narrow<T>(Wide(t) * theta))) / s);
         }
     }
