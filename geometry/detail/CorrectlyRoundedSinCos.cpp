@@ -8,7 +8,6 @@
 //
 // Argument reduction, x = k·π/2 + r with |r| <= π/4 (on |x|; the sign of x is
 // applied at the end):
-// - |x| <= 0.785: r = x, no error.
 // - |x| < 1e6 (k < 2^20): Cody-Waite with π/2 = C1 + C2 + C3 (33, 33 and 53
 //   bits, residue 2^-122.9). k·C1 and k·C2 are exact, x - k·C1 is exact
 //   (both are multiples of 2^-53 and the difference is below 1), the rest is
@@ -106,234 +105,537 @@ constexpr u32 twoOverPiWords[48] = {
 constexpr u32 halfPiFixed[9] = {0x00000001u, 0x921FB544u, 0x42D18469u, 0x898CC517u, 0x01B839A2u,
                                 0x52049C11u, 0x14CF98E8u, 0x04177D4Cu, 0x76273644u};
 
-constexpr double halfPiHi = 0x1.921fb54442d18p+0;
-constexpr double halfPiLo = 0x1.1a62633145c07p-54;
-constexpr double twoOverPi = 0x1.45f306dc9c883p-1;
-constexpr double cw1 = 0x1.921fb544p+0;
-constexpr double cw2 = 0x1.0b4611a6p-34;
-constexpr double cw3 = 0x1.3198a2e037073p-69;
+constexpr double stepHi = 0x1.921fb54442d18p-9; // h = π/1024
+constexpr double stepLo = 0x1.1a62633145c07p-63;
+constexpr double invStep = 0x1.45f306dc9c883p+8;
+constexpr double cw1 = 0x1.921fb548p-9; // h = cw1 + cw2 + cw3 + O(2^-126.3)
+constexpr double cw2 = -0x1.de973dc8p-40;
+constexpr double cw3 = -0x1.9d9cceba3f91fp-71;
 
-constexpr double directLimit = 0.785;        // below π/4: no reduction
-constexpr double codyWaiteLimit = 1e6;       // k < 2^20 keeps k·cw1 and k·cw2 exact
-constexpr double codyWaiteError = 0x1p-99;   // absolute error of r, Cody-Waite
-constexpr double payneHanekError = 0x1p-136; // absolute error of r, Payne-Hanek
+constexpr double directLimit = 0.785;        // below π/4: the slow path needs no reduction
+constexpr double codyWaiteLimit = 16384;     // |k| < 2^23 keeps k·cw1 and k·cw2 exact
+constexpr double payneHanekError = 0x1p-136; // absolute error of t, Payne-Hanek
 constexpr double relativeBound = 0x1p-67;    // evaluation and relative reduction errors
 
-struct SinCosEntry {
-    double sinHi, sinLo, cosHi, cosLo;
+// sin(j·π/1024) as double-doubles (hi, lo), j = 0 .. 512.
+constexpr double sinTable[513][2] = {
+    {0x0p+0, 0x0p+0},
+    {0x1.921f8becca4bap-9, 0x1.2ba407bcab5b2p-63},
+    {0x1.921f0fe670071p-8, 0x1.ab967fe6b7a9bp-64},
+    {0x1.2d96b0e509703p-7, -0x1.1e9131ff52dc9p-63},
+    {0x1.921d1fcdec784p-7, 0x1.9878ebe836d9dp-61},
+    {0x1.f6a296ab997cbp-7, -0x1.f2943d8fe7033p-61},
+    {0x1.2d936bbe30efdp-6, 0x1.b5f91ee371d64p-61},
+    {0x1.5fd4d21fab226p-6, -0x1.0c0a91c37851cp-61},
+    {0x1.92155f7a3667ep-6, -0x1.b1d63091a013p-64},
+    {0x1.c454f4ce53b1dp-6, -0x1.d63d7fef0e36cp-60},
+    {0x1.f693731d1cf01p-6, -0x1.3fe9bc66286c7p-66},
+    {0x1.14685db42c17fp-5, -0x1.2890d277cb974p-59},
+    {0x1.2d865759455cdp-5, 0x1.686f65ba93acp-61},
+    {0x1.46a396ff86179p-5, 0x1.136ac00fa2da9p-61},
+    {0x1.5fc00d290cd43p-5, 0x1.a2669a693a8e1p-59},
+    {0x1.78dbaa5874686p-5, -0x1.4a0ef4035c29cp-60},
+    {0x1.91f65f10dd814p-5, -0x1.912bd0d569a9p-61},
+    {0x1.ab101bd5f8317p-5, -0x1.65c6175c6dc68p-59},
+    {0x1.c428d12c0d7e3p-5, -0x1.89bc74b58c513p-60},
+    {0x1.dd406f9808ec9p-5, 0x1.1313a4b4068bdp-62},
+    {0x1.f656e79f820ep-5, -0x1.2e1ebe392bffep-61},
+    {0x1.07b614e463064p-4, -0x1.384f8c3ee7605p-58},
+    {0x1.1440134d709b3p-4, -0x1.fec446daea6adp-58},
+    {0x1.20c9674ed444dp-4, -0x1.f9d48faba7974p-58},
+    {0x1.2d52092ce19f6p-4, -0x1.9a088a8bf6b2cp-59},
+    {0x1.39d9f12c5a299p-4, 0x1.1287ff27ae554p-62},
+    {0x1.4661179272096p-4, -0x1.4b109f2406c4cp-58},
+    {0x1.52e774a4d4d0ap-4, 0x1.b2edf18c730cbp-60},
+    {0x1.5f6d00a9aa419p-4, -0x1.f4022d03f6c9ap-59},
+    {0x1.6bf1b3e79b129p-4, -0x1.14b6da08765p-58},
+    {0x1.787586a5d5b21p-4, 0x1.5f7589f083399p-58},
+    {0x1.84f8712c130a1p-4, -0x1.e626ebafe374ep-58},
+    {0x1.917a6bc29b42cp-4, -0x1.e2718d26ed688p-60},
+    {0x1.9dfb6eb24a85cp-4, 0x1.e96b47b8c44e6p-59},
+    {0x1.aa7b724495c03p-4, 0x1.e5399ba0967b8p-58},
+    {0x1.b6fa6ec38f64cp-4, 0x1.db5d943691f09p-58},
+    {0x1.c3785c79ec2d5p-4, -0x1.4f39df133fb21p-61},
+    {0x1.cff533b307dc1p-4, 0x1.8feeb8f9c3334p-59},
+    {0x1.dc70ecbae9fc9p-4, 0x1.2fda2d73295eep-60},
+    {0x1.e8eb7fde4aa3fp-4, -0x1.23758f2d5bb8bp-58},
+    {0x1.f564e56a9730ep-4, 0x1.a2704729ae56dp-59},
+    {0x1.00ee8ad6fb85bp-3, 0x1.673eac8308f11p-58},
+    {0x1.072a047ba831dp-3, 0x1.19db1f70118cap-58},
+    {0x1.0d64dbcb26786p-3, -0x1.713a562132055p-58},
+    {0x1.139f0cedaf577p-3, -0x1.523434d1b3cfap-57},
+    {0x1.19d8940be24e7p-3, 0x1.e8dcdca90cc74p-58},
+    {0x1.20116d4ec7bcfp-3, -0x1.242c8e1053452p-57},
+    {0x1.264994dfd3409p-3, 0x1.a744ce26f39cp-57},
+    {0x1.2c8106e8e613ap-3, 0x1.13000a89a11ep-58},
+    {0x1.32b7bf94516a7p-3, 0x1.2a24e2431ef29p-57},
+    {0x1.38edbb0cd8d14p-3, -0x1.198c21fbf7718p-57},
+    {0x1.3f22f57db4893p-3, 0x1.bfe7ff2274956p-59},
+    {0x1.45576b1293e5ap-3, -0x1.285a24119f7b1p-58},
+    {0x1.4b8b17f79fa88p-3, 0x1.b534fe588f0dp-57},
+    {0x1.51bdf8597c5f2p-3, -0x1.9f9976af04aa5p-61},
+    {0x1.57f008654cbdep-3, 0x1.908c95c4c9118p-58},
+    {0x1.5e214448b3fc6p-3, 0x1.531ff779ddac6p-57},
+    {0x1.6451a831d830dp-3, 0x1.ad16031a34d5p-58},
+    {0x1.6a81304f64ab2p-3, 0x1.f0cd73fb5d8d4p-58},
+    {0x1.70afd8d08c4ffp-3, 0x1.260c3f1369484p-57},
+    {0x1.76dd9de50bf31p-3, 0x1.1d5eeec501b2fp-57},
+    {0x1.7d0a7bbd2cb1cp-3, -0x1.cf900f27c58efp-57},
+    {0x1.83366e89c64c6p-3, -0x1.192952df10db8p-57},
+    {0x1.8961727c41804p-3, 0x1.3fdab4e42640ap-58},
+    {0x1.8f8b83c69a60bp-3, -0x1.26d19b9ff8d82p-57},
+    {0x1.95b49e9b62afap-3, -0x1.100b3d1dbfeaap-59},
+    {0x1.9bdcbf2dc4366p-3, 0x1.9632d189956fep-57},
+    {0x1.a203e1b1831dap-3, 0x1.c1aadb580a1ecp-58},
+    {0x1.a82a025b00451p-3, -0x1.87905ffd084adp-57},
+    {0x1.ae4f1d5f3b9abp-3, 0x1.aa8bbcef9b68ep-57},
+    {0x1.b4732ef3d6722p-3, 0x1.bbe5d5d75cbd8p-57},
+    {0x1.ba96334f15dadp-3, -0x1.75098c05dd18ap-57},
+    {0x1.c0b826a7e4f63p-3, -0x1.af1439e521935p-62},
+    {0x1.c6d90535d74ddp-3, -0x1.bfb2be2264962p-59},
+    {0x1.ccf8cb312b286p-3, 0x1.2382b0aecadf8p-58},
+    {0x1.d31774d2cbdeep-3, 0x1.2fdc8e5791a0bp-57},
+    {0x1.d934fe5454311p-3, 0x1.75b92277107adp-57},
+    {0x1.df5163f01099ap-3, -0x1.01f7d79906e86p-57},
+    {0x1.e56ca1e101a1bp-3, 0x1.46ac3f9fd0227p-57},
+    {0x1.eb86b462de348p-3, -0x1.bfcde46f90b62p-57},
+    {0x1.f19f97b215f1bp-3, -0x1.42deef11da2c4p-57},
+    {0x1.f7b7480bd3802p-3, -0x1.9a96d967ee12ep-57},
+    {0x1.fdcdc1adfedf9p-3, -0x1.2dba4580ed7bbp-57},
+    {0x1.01f1806b9fdd2p-2, -0x1.448135394b8bap-56},
+    {0x1.04fb80e37fdaep-2, -0x1.412cdb72583ccp-63},
+    {0x1.0804e05eb661ep-2, 0x1.54e583d92d3d8p-56},
+    {0x1.0b0d9cfdbdb9p-2, 0x1.3b3a7b8d1200dp-58},
+    {0x1.0e15b4e1749cep-2, -0x1.5b7fb156c550ap-56},
+    {0x1.111d262b1f677p-2, 0x1.824c20ab7aa9ap-56},
+    {0x1.1423eefc69378p-2, 0x1.22d3368ec9b62p-56},
+    {0x1.172a0d7765177p-2, 0x1.22575f33366bep-57},
+    {0x1.1a2f7fbe8f243p-2, 0x1.6465ac86ba7b2p-56},
+    {0x1.1d3443f4cdb3ep-2, -0x1.720d41c13519ep-57},
+    {0x1.2038583d727bep-2, -0x1.c69cd46300a3p-57},
+    {0x1.233bbabc3bb71p-2, 0x1.99b04e23259efp-56},
+    {0x1.263e6995554bap-2, 0x1.1d350ffc5ff32p-56},
+    {0x1.294062ed59f06p-2, -0x1.5d28da2c4612dp-56},
+    {0x1.2c41a4e95452p-2, 0x1.9cf0354aad2dcp-56},
+    {0x1.2f422daec0387p-2, -0x1.7501ba473da6fp-56},
+    {0x1.3241fb638baafp-2, 0x1.ecee8f76f8c51p-60},
+    {0x1.35410c2e18152p-2, -0x1.3cb002f96e062p-56},
+    {0x1.383f5e353b6abp-2, -0x1.a812a4a5c3d44p-56},
+    {0x1.3b3cefa0414b7p-2, 0x1.f36dc4a9c2294p-56},
+    {0x1.3e39be96ec271p-2, 0x1.814c6de9aaaf6p-56},
+    {0x1.4135c94176601p-2, 0x1.0c97c4afa2518p-56},
+    {0x1.44310dc8936fp-2, 0x1.8b694e91d3125p-56},
+    {0x1.472b8a5571054p-2, -0x1.01ea0fe4dff23p-56},
+    {0x1.4a253d11b82f3p-2, -0x1.2afa4d6d42a55p-58},
+    {0x1.4d1e24278e76ap-2, 0x1.2417218792858p-57},
+    {0x1.50163dc197048p-2, -0x1.ec66cb05c7ea4p-56},
+    {0x1.530d880af3c24p-2, -0x1.fab8e2103fbd6p-56},
+    {0x1.5604012f467b4p-2, 0x1.a0e0b2a5b25p-56},
+    {0x1.58f9a75ab1fddp-2, -0x1.efdc0d58cf62p-62},
+    {0x1.5bee78b9db3b6p-2, 0x1.e734a63158dfdp-58},
+    {0x1.5ee27379ea693p-2, 0x1.634ff2fa75245p-56},
+    {0x1.61d595c88c202p-2, 0x1.f6b1e333415d7p-56},
+    {0x1.64c7ddd3f27c6p-2, 0x1.10d2b4a664121p-58},
+    {0x1.67b949cad63cbp-2, -0x1.a23369348d7efp-56},
+    {0x1.6aa9d7dc77e17p-2, -0x1.38b470592c7b3p-56},
+    {0x1.6d998638a0cb6p-2, -0x1.1ca14532860dfp-61},
+    {0x1.7088530fa459fp-2, -0x1.44b19e0864c5dp-56},
+    {0x1.73763c9261092p-2, -0x1.52324face3b1ap-57},
+    {0x1.766340f2418f6p-2, 0x1.2b2adc9041b2cp-56},
+    {0x1.794f5e613dfaep-2, 0x1.820a4b0d21fc5p-57},
+    {0x1.7c3a9311dcce7p-2, 0x1.9a3f21ef3e8d9p-62},
+    {0x1.7f24dd37341e4p-2, 0x1.2791a1b5eb796p-57},
+    {0x1.820e3b04eaac4p-2, -0x1.92379eb01c6b6p-59},
+    {0x1.84f6aaaf3903fp-2, 0x1.6dcdc2bd47067p-57},
+    {0x1.87de2a6aea963p-2, -0x1.72cedd3d5a61p-57},
+    {0x1.8ac4b86d5ed44p-2, 0x1.17fa7f944ad5bp-56},
+    {0x1.8daa52ec8a4bp-2, -0x1.72eb2db8c621ep-57},
+    {0x1.908ef81ef7bd1p-2, 0x1.4c00267012357p-56},
+    {0x1.9372a63bc93d7p-2, 0x1.684319e5ad5b1p-57},
+    {0x1.96555b7ab948fp-2, 0x1.7afd51eff33adp-56},
+    {0x1.993716141bdffp-2, -0x1.15e8cce261c55p-56},
+    {0x1.9c17d440df9f2p-2, 0x1.923c540a9eec4p-57},
+    {0x1.9ef7943a8ed8ap-2, 0x1.6da81290bdbabp-57},
+    {0x1.a1d6543b50acp-2, -0x1.0246cfd8779fbp-57},
+    {0x1.a4b4127dea1e5p-2, -0x1.bec6f01bc22f1p-56},
+    {0x1.a790cd3dbf31bp-2, -0x1.7f786986d9023p-57},
+    {0x1.aa6c82b6d3fcap-2, -0x1.d5f106ee5ccf7p-56},
+    {0x1.ad473125cdc09p-2, -0x1.379ede57649dap-58},
+    {0x1.b020d6c7f4009p-2, 0x1.414ae7e555208p-58},
+    {0x1.b2f971db31972p-2, 0x1.fa971a4a41f2p-56},
+    {0x1.b5d1009e15ccp-2, 0x1.5b362cb974183p-57},
+    {0x1.b8a7814fd5693p-2, 0x1.9a9e6651cc119p-56},
+    {0x1.bb7cf2304bd01p-2, 0x1.9e1a5bd9269d4p-57},
+    {0x1.be51517ffc0d9p-2, 0x1.2b667131a5f16p-56},
+    {0x1.c1249d8011ee7p-2, -0x1.813aabb515206p-56},
+    {0x1.c3f6d47263129p-2, 0x1.9c7bd0fcdecddp-56},
+    {0x1.c6c7f4997000bp-2, -0x1.bec2669c68e74p-56},
+    {0x1.c997fc3865389p-2, -0x1.6295f8b0ca33bp-56},
+    {0x1.cc66e9931c45ep-2, 0x1.6850e59c37f8fp-58},
+    {0x1.cf34baee1cd21p-2, -0x1.118724d19d014p-56},
+    {0x1.d2016e8e9db5bp-2, -0x1.c8bce9d93efb8p-57},
+    {0x1.d4cd02ba8609dp-2, -0x1.37f33c63033d6p-57},
+    {0x1.d79775b86e389p-2, 0x1.550ec87bc0575p-56},
+    {0x1.da60c5cfa10d9p-2, -0x1.0f38e2143c8d5p-57},
+    {0x1.dd28f1481cc58p-2, -0x1.e7576fa6c944ep-59},
+    {0x1.dfeff66a941dep-2, -0x1.a756c6e625f96p-56},
+    {0x1.e2b5d3806f63bp-2, 0x1.e0d891d3c6841p-58},
+    {0x1.e57a86d3cd825p-2, -0x1.2c80dcd511e87p-57},
+    {0x1.e83e0eaf85114p-2, -0x1.7bc380ef24ba7p-57},
+    {0x1.eb00695f2562p-2, 0x1.53c9fd3083e22p-56},
+    {0x1.edc1952ef78d6p-2, -0x1.dd0f7c33edee6p-56},
+    {0x1.f081906bff7fep-2, -0x1.4cab2d4ff6fccp-56},
+    {0x1.f3405963fd067p-2, 0x1.06846d44a238fp-56},
+    {0x1.f5fdee656cda3p-2, -0x1.7bf9780816b05p-58},
+    {0x1.f8ba4dbf89abap-2, -0x1.2ec1fc1b776b8p-60},
+    {0x1.fb7575c24d2dep-2, -0x1.5bfdc883c8664p-57},
+    {0x1.fe2f64be7121p-2, -0x1.297ab1ca2d7dbp-56},
+    {0x1.00740c82b82e1p-1, -0x1.6d48563c60e87p-55},
+    {0x1.01cfc874c3eb7p-1, -0x1.34a35e7c2368cp-56},
+    {0x1.032ae55edbd96p-1, -0x1.bdb022b40107ap-55},
+    {0x1.0485626ae221ap-1, 0x1.b937d9091ff7p-55},
+    {0x1.05df3ec31b8b7p-1, -0x1.e2dcad34d9c1dp-57},
+    {0x1.073879922ffeep-1, -0x1.a5a014347406cp-55},
+    {0x1.089112032b08cp-1, 0x1.3248ddf9fe619p-57},
+    {0x1.09e907417c5e1p-1, -0x1.fe573741a9bd4p-55},
+    {0x1.0b405878f85ecp-1, -0x1.ad66c3bb80da5p-55},
+    {0x1.0c9704d5d898fp-1, -0x1.8d3d7de6ee9b2p-55},
+    {0x1.0ded0b84bc4b6p-1, -0x1.8540fa327c55cp-55},
+    {0x1.0f426bb2a8e7ep-1, -0x1.bb58fb774f8eep-55},
+    {0x1.1097248d0a957p-1, -0x1.7a58759ba80ddp-55},
+    {0x1.11eb3541b4b23p-1, -0x1.ef23b69abe4f1p-55},
+    {0x1.133e9cfee254fp-1, -0x1.a1377cfd5ce5p-56},
+    {0x1.14915af336cebp-1, 0x1.f3660558a0213p-56},
+    {0x1.15e36e4dbe2bcp-1, 0x1.3c545f7d79eaep-56},
+    {0x1.1734d63dedb49p-1, -0x1.7eef2ccc50575p-55},
+    {0x1.188591f3a46e5p-1, -0x1.bbefe5a524346p-56},
+    {0x1.19d5a09f2b9b8p-1, -0x1.33656c68a1d4ap-57},
+    {0x1.1b250171373bfp-1, -0x1.b210e95e1ca4cp-55},
+    {0x1.1c73b39ae68c8p-1, 0x1.b25dd267f66p-55},
+    {0x1.1dc1b64dc4872p-1, 0x1.f15e1c468be78p-57},
+    {0x1.1f0f08bbc861bp-1, -0x1.10d9dcafb74cbp-57},
+    {0x1.205baa17560d6p-1, 0x1.b7b144016c7a3p-56},
+    {0x1.21a799933eb59p-1, -0x1.3a7b177c68fb2p-55},
+    {0x1.22f2d662c13e2p-1, -0x1.d5cc7580cb6d2p-55},
+    {0x1.243d5fb98ac1fp-1, 0x1.c533d0a284a8dp-56},
+    {0x1.258734cbb711p-1, 0x1.3a3f0903ce09dp-57},
+    {0x1.26d054cdd12dfp-1, -0x1.5da743ef3770cp-55},
+    {0x1.2818bef4d3cbap-1, -0x1.e3fffeb76568ap-56},
+    {0x1.2960727629ca8p-1, 0x1.56d6c7af02d5cp-56},
+    {0x1.2aa76e87aeb58p-1, 0x1.fd600833287a7p-59},
+    {0x1.2bedb25faf3eap-1, -0x1.14981c796ee46p-58},
+    {0x1.2d333d34e9bb8p-1, -0x1.0e2c2c5549e26p-55},
+    {0x1.2e780e3e8ea17p-1, -0x1.b19fafe36587ap-55},
+    {0x1.2fbc24b441015p-1, 0x1.dba4875410874p-57},
+    {0x1.30ff7fce17035p-1, -0x1.efcc626f74a6fp-57},
+    {0x1.32421ec49a61fp-1, 0x1.65e25cc951bfep-55},
+    {0x1.338400d0c8e57p-1, -0x1.abf2a5e95e6e5p-55},
+    {0x1.34c5252c14de1p-1, 0x1.583f49632ab2bp-55},
+    {0x1.36058b10659f3p-1, -0x1.1fcb3a35857e7p-55},
+    {0x1.374531b817f8dp-1, 0x1.444d2b0a747fep-55},
+    {0x1.3884185dfeb22p-1, -0x1.a038026abe6b2p-56},
+    {0x1.39c23e3d63029p-1, -0x1.3b05b276085c1p-58},
+    {0x1.3affa292050b9p-1, 0x1.e3e25e3954964p-56},
+    {0x1.3c3c44981c518p-1, -0x1.b5e9a9644151bp-55},
+    {0x1.3d78238c58344p-1, -0x1.0219f5f0f79cep-55},
+    {0x1.3eb33eabe068p-1, 0x1.86a2357d1a0d3p-58},
+    {0x1.3fed9534556d4p-1, 0x1.36916608c5061p-55},
+    {0x1.41272663d108cp-1, 0x1.1bbe7636fadf5p-55},
+    {0x1.425ff178e6bb1p-1, 0x1.7b38d675140cap-55},
+    {0x1.4397f5b2a438p-1, -0x1.7274c9e48c226p-55},
+    {0x1.44cf325091dd6p-1, 0x1.8076a2cfdc6b3p-57},
+    {0x1.4605a692b32a2p-1, 0x1.21ca219b97107p-55},
+    {0x1.473b51b987347p-1, 0x1.ca1953514e41bp-57},
+    {0x1.48703306091ffp-1, -0x1.70813b86159fdp-57},
+    {0x1.49a449b9b0939p-1, -0x1.27ee16d719b94p-55},
+    {0x1.4ad79516722f1p-1, -0x1.1273b163000f7p-55},
+    {0x1.4c0a145ec0004p-1, 0x1.2630cfafceaa1p-58},
+    {0x1.4d3bc6d589f7fp-1, 0x1.6e4d9d6b72011p-55},
+    {0x1.4e6cabbe3e5e9p-1, 0x1.3c293edceb327p-57},
+    {0x1.4f9cc25cca486p-1, 0x1.48b5951cfc2b5p-55},
+    {0x1.50cc09f59a09bp-1, 0x1.693463a2c2e6fp-56},
+    {0x1.51fa81cd99aa6p-1, -0x1.499f59d8560e9p-63},
+    {0x1.5328292a35596p-1, -0x1.a12eb89da0257p-56},
+    {0x1.5454ff5159dfcp-1, -0x1.4e247588bf256p-55},
+    {0x1.5581038975137p-1, 0x1.4570d9efe26dfp-55},
+    {0x1.56ac35197649fp-1, -0x1.f7874188cb279p-55},
+    {0x1.57d69348cecap-1, -0x1.75720992bfbb2p-55},
+    {0x1.59001d5f723dfp-1, 0x1.a9f86ba0dde98p-56},
+    {0x1.5a28d2a5d725p-1, 0x1.57a25f8b1343p-55},
+    {0x1.5b50b264f7448p-1, 0x1.519d30d4cfebp-56},
+    {0x1.5c77bbe65018cp-1, 0x1.069ea9c0bc32ap-55},
+    {0x1.5d9dee73e345cp-1, -0x1.de1165ecdf7a3p-57},
+    {0x1.5ec3495837074p-1, 0x1.dea89a9b8f727p-56},
+    {0x1.5fe7cbde56a1p-1, -0x1.fcb9cc30cc01ep-55},
+    {0x1.610b7551d2cdfp-1, -0x1.251b352ff2a37p-56},
+    {0x1.622e44fec22ffp-1, 0x1.f98d8be132d57p-56},
+    {0x1.63503a31c1be9p-1, 0x1.1248f09e6587cp-57},
+    {0x1.64715437f535bp-1, -0x1.7c399c15a17dp-55},
+    {0x1.6591925f0783dp-1, 0x1.c3d64fbf5de23p-55},
+    {0x1.66b0f3f52b386p-1, 0x1.1e2eb31a8848bp-55},
+    {0x1.67cf78491af1p-1, 0x1.750ab23477b61p-59},
+    {0x1.68ed1eaa19c71p-1, 0x1.fd4a85350f69p-56},
+    {0x1.6a09e667f3bcdp-1, -0x1.bdd3413b26456p-55},
+    {0x1.6b25ced2fe29cp-1, -0x1.5ac64116beda5p-55},
+    {0x1.6c40d73c18275p-1, 0x1.25d4f802be257p-57},
+    {0x1.6d5afef4aafcdp-1, -0x1.868a696b8835ep-55},
+    {0x1.6e74454eaa8afp-1, -0x1.dbc03c84e226ep-55},
+    {0x1.6f8ca99c95b75p-1, 0x1.f22e7a35723f4p-56},
+    {0x1.70a42b3176d7ap-1, -0x1.d9e3fbe2e15ap-56},
+    {0x1.71bac960e41bfp-1, -0x1.b858d90b0f7d8p-56},
+    {0x1.72d0837efff96p-1, 0x1.0d4ef0f1d915cp-55},
+    {0x1.73e558e079942p-1, -0x1.2663126697f5ep-55},
+    {0x1.74f948da8d28dp-1, 0x1.19900a3b9a3a2p-63},
+    {0x1.760c52c304764p-1, -0x1.11d76f8e50f1fp-55},
+    {0x1.771e75f037261p-1, 0x1.5cfce8d84068fp-56},
+    {0x1.782fb1b90b35bp-1, -0x1.3e46c1dfd001cp-55},
+    {0x1.79400574f55e5p-1, -0x1.0adadbdb4c65ap-55},
+    {0x1.7a4f707bf97d2p-1, 0x1.3c9751b491eafp-55},
+    {0x1.7b5df226aafafp-1, -0x1.0f537acdf0ad7p-56},
+    {0x1.7c6b89ce2d333p-1, -0x1.cfd628084982cp-56},
+    {0x1.7d7836cc33db2p-1, 0x1.162715ef03f85p-56},
+    {0x1.7e83f87b03686p-1, 0x1.b61a8ccabad6p-57},
+    {0x1.7f8ece3571771p-1, -0x1.9c8d8ce93c917p-55},
+    {0x1.8098b756e52fap-1, 0x1.9136e834b4707p-55},
+    {0x1.81a1b33b57accp-1, -0x1.5dea12d66bb66p-55},
+    {0x1.82a9c13f545ffp-1, -0x1.65e87a7a8cde9p-56},
+    {0x1.83b0e0bff976ep-1, -0x1.6f420f8ea3475p-56},
+    {0x1.84b7111af83fap-1, -0x1.63a47df0b21bap-55},
+    {0x1.85bc51ae958ccp-1, 0x1.45ba6478086ccp-55},
+    {0x1.86c0a1d9aa195p-1, 0x1.84564f09c3726p-59},
+    {0x1.87c400fba2ebfp-1, -0x1.2dabc0c3f64cdp-55},
+    {0x1.88c66e7481ba1p-1, -0x1.5c6228970cf35p-56},
+    {0x1.89c7e9a4dd4aap-1, 0x1.db6ea04a8678fp-55},
+    {0x1.8ac871ede1d88p-1, -0x1.9afaa5b7cfc55p-55},
+    {0x1.8bc806b151741p-1, -0x1.2c5e12ed1336dp-55},
+    {0x1.8cc6a75184655p-1, -0x1.e18b3657e2285p-55},
+    {0x1.8dc45331698ccp-1, 0x1.1d9fcd83634d7p-57},
+    {0x1.8ec109b486c49p-1, -0x1.cb2a3eb6af617p-56},
+    {0x1.8fbcca3ef940dp-1, -0x1.6dfa99c86f2f1p-57},
+    {0x1.90b7943575efep-1, 0x1.4ecb0c5273706p-57},
+    {0x1.91b166fd49da2p-1, -0x1.3be953a7fe996p-57},
+    {0x1.92aa41fc5a815p-1, -0x1.68f89e2d23db7p-57},
+    {0x1.93a22499263fbp-1, 0x1.3d419a920df0bp-55},
+    {0x1.94990e3ac4a6cp-1, 0x1.a95328edeb3e6p-56},
+    {0x1.958efe48e6dd7p-1, -0x1.561335da0f4e7p-55},
+    {0x1.9683f42bd7fe1p-1, -0x1.11bad933c835ep-57},
+    {0x1.9777ef4c7d742p-1, -0x1.15479a240665ep-55},
+    {0x1.986aef1457594p-1, -0x1.af03e318f38fcp-55},
+    {0x1.995cf2ed80d22p-1, 0x1.7783e907fbd7bp-56},
+    {0x1.9a4dfa42b06b2p-1, -0x1.829b6b8b1c947p-56},
+    {0x1.9b3e047f38741p-1, -0x1.30ee286712474p-55},
+    {0x1.9c2d110f075c2p-1, 0x1.d9c9f1c8c30dp-55},
+    {0x1.9d1b1f5ea80d5p-1, 0x1.c5fadd5ffb36fp-55},
+    {0x1.9e082edb42472p-1, 0x1.5809a4e121e22p-57},
+    {0x1.9ef43ef29af94p-1, 0x1.b1dfcb60445c2p-56},
+    {0x1.9fdf4f13149dep-1, 0x1.1e6d79006ec09p-55},
+    {0x1.a0c95eabaf937p-1, -0x1.e0ca3acbd049ap-55},
+    {0x1.a1b26d2c0a75ep-1, 0x1.30ef431d627a6p-57},
+    {0x1.a29a7a0462782p-1, -0x1.128bb015df175p-56},
+    {0x1.a38184a593bc6p-1, -0x1.bc92c5bd2d288p-55},
+    {0x1.a4678c8119ac8p-1, 0x1.1b4c0dd3f212ap-55},
+    {0x1.a54c91090f523p-1, 0x1.184300fd1c1cep-56},
+    {0x1.a63091b02fae2p-1, -0x1.e911152248d1p-56},
+    {0x1.a7138de9d60f5p-1, -0x1.f1ab82a9c5f2dp-55},
+    {0x1.a7f58529fe69dp-1, -0x1.97a441584a179p-55},
+    {0x1.a8d676e545ad2p-1, -0x1.b11dcce2e74bdp-59},
+    {0x1.a9b66290ea1a3p-1, 0x1.9f630e8b6dac8p-60},
+    {0x1.aa9547a2cb98ep-1, 0x1.87d00ae97abaap-60},
+    {0x1.ab7325916c0d4p-1, 0x1.a8b8c85baaa9bp-55},
+    {0x1.ac4ffbd3efac8p-1, -0x1.818504103fa16p-56},
+    {0x1.ad2bc9e21d511p-1, -0x1.47fbe07bea548p-55},
+    {0x1.ae068f345ecefp-1, -0x1.33934c4029a4cp-56},
+    {0x1.aee04b43c1474p-1, -0x1.3a79a438bf8ccp-55},
+    {0x1.afb8fd89f57b6p-1, 0x1.1ced12d2899b8p-60},
+    {0x1.b090a581502p-1, -0x1.926da300ffccep-55},
+    {0x1.b16742a4ca2f5p-1, -0x1.ba70972b80438p-55},
+    {0x1.b23cd470013b4p-1, 0x1.5a1bb35ad6d2ep-56},
+    {0x1.b3115a5f37bf3p-1, 0x1.dde2726e34fe1p-55},
+    {0x1.b3e4d3ef55712p-1, -0x1.eb6b8bf11a493p-55},
+    {0x1.b4b7409de7925p-1, 0x1.f4e257bde73d8p-56},
+    {0x1.b5889fe921405p-1, -0x1.df49b307c8602p-57},
+    {0x1.b658f14fdbc47p-1, 0x1.52b5308f397dep-57},
+    {0x1.b728345196e3ep-1, -0x1.bc69f324e6d61p-55},
+    {0x1.b7f6686e792e9p-1, 0x1.87665bfea06aap-55},
+    {0x1.b8c38d27504e9p-1, -0x1.1529abff40e45p-55},
+    {0x1.b98fa1fd9155ep-1, 0x1.5559034fe85a4p-55},
+    {0x1.ba5aa673590d2p-1, 0x1.7ea4e370753b6p-55},
+    {0x1.bb249a0b6c40dp-1, -0x1.d6318ee919f7ap-58},
+    {0x1.bbed7c49380eap-1, 0x1.beacbd88500b4p-59},
+    {0x1.bcb54cb0d2327p-1, 0x1.410923c55523ep-62},
+    {0x1.bd7c0ac6f952ap-1, -0x1.825a732ac700ap-55},
+    {0x1.be41b611154c1p-1, -0x1.fdcdad3a6877ep-55},
+    {0x1.bf064e15377ddp-1, 0x1.2156026a1e028p-57},
+    {0x1.bfc9d25a1b147p-1, -0x1.51bf4ee01357p-61},
+    {0x1.c08c426725549p-1, 0x1.b157fd80e2946p-58},
+    {0x1.c14d9dc465e57p-1, 0x1.ce36b64c7f3ccp-55},
+    {0x1.c20de3fa971bp-1, -0x1.b4ca2bab1322cp-55},
+    {0x1.c2cd14931e3f1p-1, 0x1.2ce2f9d4600f5p-56},
+    {0x1.c38b2f180bdb1p-1, -0x1.6e0b1757c8d07p-56},
+    {0x1.c44833141c004p-1, 0x1.23e0521df01a2p-56},
+    {0x1.c5042012b6907p-1, -0x1.5c058dd8eaba5p-57},
+    {0x1.c5bef59fef85ap-1, -0x1.f0a406c8b7468p-58},
+    {0x1.c678b3488739bp-1, 0x1.d86cac7c5ff5bp-57},
+    {0x1.c7315899eaad7p-1, -0x1.9be5dcd047da7p-57},
+    {0x1.c7e8e52233cf3p-1, 0x1.b2ad324aa35c1p-57},
+    {0x1.c89f587029c13p-1, 0x1.588358ed6e78fp-58},
+    {0x1.c954b213411f5p-1, -0x1.2fb761e946603p-58},
+    {0x1.ca08f19b9c449p-1, -0x1.431e0a5a737fdp-56},
+    {0x1.cabc169a0b9p-1, 0x1.c42d3e10851d1p-55},
+    {0x1.cb6e20a00da99p-1, -0x1.4fb24b5194c1bp-55},
+    {0x1.cc1f0f3fcfc5cp-1, 0x1.e57613b68f6abp-56},
+    {0x1.cccee20c2deap-1, -0x1.d3116ae0e69e4p-55},
+    {0x1.cd7d9898b32f6p-1, -0x1.f2fa062496738p-57},
+    {0x1.ce2b32799a06p-1, -0x1.631d457e46317p-56},
+    {0x1.ced7af43cc773p-1, -0x1.e7b6bb5ab58aep-58},
+    {0x1.cf830e8ce467bp-1, -0x1.7b9202780d49dp-55},
+    {0x1.d02d4feb2bd92p-1, 0x1.195ff41bc55fep-55},
+    {0x1.d0d672f59d2b9p-1, -0x1.c83009f0c39dep-55},
+    {0x1.d17e7743e35dcp-1, -0x1.101da3540130ap-58},
+    {0x1.d2255c6e5a4e1p-1, -0x1.d129a71ecafc9p-55},
+    {0x1.d2cb220e0ef9fp-1, -0x1.f07656d4e6652p-56},
+    {0x1.d36fc7bcbfbdcp-1, -0x1.ba196d95a177dp-55},
+    {0x1.d4134d14dc93ap-1, -0x1.4ef5295d25af2p-55},
+    {0x1.d4b5b1b187524p-1, -0x1.f56be6b42b76dp-57},
+    {0x1.d556f52e93eb1p-1, -0x1.80ed9233a963p-55},
+    {0x1.d5f7172888a7fp-1, -0x1.68663e2225755p-55},
+    {0x1.d696173c9e68bp-1, -0x1.e8c61c6393d55p-56},
+    {0x1.d733f508c0dffp-1, -0x1.007928e770cd5p-55},
+    {0x1.d7d0b02b8ecf9p-1, 0x1.800f4ce65cd6ep-55},
+    {0x1.d86c48445a44fp-1, 0x1.e8813c023d71fp-55},
+    {0x1.d906bcf328d46p-1, 0x1.457e610231ac2p-56},
+    {0x1.d9a00dd8b3d46p-1, 0x1.bea0e4bac8e16p-58},
+    {0x1.da383a9668988p-1, -0x1.5811000b39d84p-55},
+    {0x1.dacf42ce68ab9p-1, -0x1.fe8d76efdf896p-56},
+    {0x1.db6526238a09bp-1, -0x1.adee7eae6946p-56},
+    {0x1.dbf9e4395759ap-1, 0x1.d8ff7350f75fdp-55},
+    {0x1.dc8d7cb41026p-1, 0x1.6b7872773830dp-56},
+    {0x1.dd1fef38a915ap-1, -0x1.782f169e17f3bp-55},
+    {0x1.ddb13b6ccc23cp-1, 0x1.83c37c6107db3p-55},
+    {0x1.de4160f6d8d81p-1, 0x1.9bf11cc5f8776p-55},
+    {0x1.ded05f7de47dap-1, -0x1.2cc4c1f8ba966p-55},
+    {0x1.df5e36a9ba59cp-1, -0x1.e01f8bceb43d3p-57},
+    {0x1.dfeae622dbe2bp-1, -0x1.514ea88425567p-55},
+    {0x1.e0766d9280f54p-1, 0x1.f44c969cf62e3p-55},
+    {0x1.e100cca2980acp-1, -0x1.02d182acdf825p-57},
+    {0x1.e18a02fdc66d9p-1, 0x1.07e272abd88cfp-55},
+    {0x1.e212104f686e5p-1, -0x1.014c76c126527p-55},
+    {0x1.e298f4439197ap-1, 0x1.e84e601038eb2p-57},
+    {0x1.e31eae870ce25p-1, -0x1.bc7094538d678p-56},
+    {0x1.e3a33ec75ce85p-1, 0x1.45089cd46bbb8p-57},
+    {0x1.e426a4b2bc17ep-1, 0x1.a873889744882p-55},
+    {0x1.e4a8dff81ce5ep-1, 0x1.43578776c0f46p-55},
+    {0x1.e529f04729ffcp-1, 0x1.9075d6e6dfc8bp-55},
+    {0x1.e5a9d550467d3p-1, 0x1.7d431be53f92fp-56},
+    {0x1.e6288ec48e112p-1, -0x1.16b56f2847754p-57},
+    {0x1.e6a61c55d53a7p-1, 0x1.660d981acdcf7p-56},
+    {0x1.e7227db6a9744p-1, 0x1.2128794da5a5p-55},
+    {0x1.e79db29a5165ap-1, -0x1.75e710aca58p-56},
+    {0x1.e817bab4cd10dp-1, -0x1.d0afe686b5e0ap-56},
+    {0x1.e89095bad6025p-1, -0x1.5a4cc0fcbccap-55},
+    {0x1.e9084361df7f2p-1, 0x1.cdfc7ce9dc3e9p-55},
+    {0x1.e97ec36016b3p-1, 0x1.5bc48562557d3p-55},
+    {0x1.e9f4156c62ddap-1, 0x1.760b1e2e3f81ep-55},
+    {0x1.ea68393e658p-1, -0x1.467259bb7b556p-56},
+    {0x1.eadb2e8e7a88ep-1, -0x1.92ec52ea226a3p-55},
+    {0x1.eb4cf515b8811p-1, 0x1.95da1ba97ec5ep-57},
+    {0x1.ebbd8c8df0b74p-1, 0x1.c6c8c615e7277p-56},
+    {0x1.ec2cf4b1af6b2p-1, 0x1.34ee3f2caa62dp-59},
+    {0x1.ec9b2d3c3bf84p-1, 0x1.19119d358de05p-56},
+    {0x1.ed0835e999009p-1, 0x1.499d188aa32fap-57},
+    {0x1.ed740e7684963p-1, 0x1.e82c791f59cc2p-56},
+    {0x1.eddeb6a078651p-1, -0x1.3b579af740a74p-55},
+    {0x1.ee482e25a9dbcp-1, -0x1.b6066ef81af2ap-56},
+    {0x1.eeb074c50a544p-1, 0x1.d925f656c43b4p-55},
+    {0x1.ef178a3e473c2p-1, 0x1.6310a67fe774fp-55},
+    {0x1.ef7d6e51ca3cp-1, -0x1.a3c67c3d3f604p-55},
+    {0x1.efe220c0b95ecp-1, 0x1.c853b7bf7e0cdp-55},
+    {0x1.f045a14cf738cp-1, -0x1.a52c44f45216cp-55},
+    {0x1.f0a7efb9230d7p-1, 0x1.52c7adc6b4989p-56},
+    {0x1.f1090bc898f5fp-1, -0x1.baa64ab102a93p-55},
+    {0x1.f168f53f7205dp-1, -0x1.26a6c1f015601p-57},
+    {0x1.f1c7abe284708p-1, 0x1.504b80c8a63fcp-55},
+    {0x1.f2252f7763adap-1, -0x1.20cb81c8d94abp-55},
+    {0x1.f2817fc4609cep-1, -0x1.dd1f8eaf65689p-55},
+    {0x1.f2dc9c9089a9dp-1, 0x1.5407460bdfc07p-59},
+    {0x1.f33685a3aaefp-1, 0x1.eb78685d850f8p-56},
+    {0x1.f38f3ac64e589p-1, -0x1.d7bafb51f72e6p-56},
+    {0x1.f3e6bbc1bbc65p-1, 0x1.5774bb7e8a21ep-57},
+    {0x1.f43d085ff92ddp-1, -0x1.8fde71e361c05p-55},
+    {0x1.f492206bcabb4p-1, 0x1.d1e921bbe3bd3p-55},
+    {0x1.f4e603b0b2f2dp-1, -0x1.8ee01e695ac05p-56},
+    {0x1.f538b1faf2d07p-1, -0x1.5f7cd5099519cp-59},
+    {0x1.f58a2b1789e84p-1, 0x1.1f4a188aa368p-56},
+    {0x1.f5da6ed43685dp-1, -0x1.536fc33bf9dd8p-55},
+    {0x1.f6297cff75cbp-1, 0x1.562172a361fd3p-56},
+    {0x1.f677556883ceep-1, 0x1.ef696a8d070f4p-57},
+    {0x1.f6c3f7df5bbb7p-1, 0x1.8561ce9d5ef5bp-56},
+    {0x1.f70f6434b7eb7p-1, 0x1.1775df66f0ec4p-56},
+    {0x1.f7599a3a12077p-1, 0x1.84f31d743195cp-55},
+    {0x1.f7a299c1a322ap-1, 0x1.6e7190c94899ep-56},
+    {0x1.f7ea629e63d6ep-1, 0x1.ba92d57ebfeddp-55},
+    {0x1.f830f4a40c60cp-1, 0x1.8528676925128p-57},
+    {0x1.f8764fa714ba9p-1, 0x1.ab256778ffcb6p-56},
+    {0x1.f8ba737cb4b78p-1, -0x1.da71f96d5a49cp-55},
+    {0x1.f8fd5ffae41dbp-1, -0x1.8cfd77fd970d2p-56},
+    {0x1.f93f14f85ac08p-1, -0x1.cfd153e9a9c1ap-55},
+    {0x1.f97f924c9099bp-1, -0x1.e2ae0eea5963bp-55},
+    {0x1.f9bed7cfbde29p-1, -0x1.b35b1f9bcf70bp-56},
+    {0x1.f9fce55adb2c8p-1, 0x1.f2a06fab9f9d1p-56},
+    {0x1.fa39bac7a1791p-1, -0x1.94f388f1b4e1ep-57},
+    {0x1.fa7557f08a517p-1, -0x1.7a0a8ca13571fp-55},
+    {0x1.faafbcb0cfddcp-1, -0x1.e349cb4d3e866p-55},
+    {0x1.fae8e8e46cfbbp-1, -0x1.3a9e414732d97p-56},
+    {0x1.fb20dc681d54dp-1, -0x1.ff148ec7c5fafp-55},
+    {0x1.fb5797195d741p-1, 0x1.1bfac7397cc08p-56},
+    {0x1.fb8d18d66adb7p-1, -0x1.d0b66224cce2ep-56},
+    {0x1.fbc1617e44186p-1, -0x1.58ec496dc4ecbp-59},
+    {0x1.fbf470f0a8d88p-1, -0x1.6bb200d1d70b7p-55},
+    {0x1.fc26470e19fd3p-1, 0x1.1ec8668ecaceep-55},
+    {0x1.fc56e3b7d9af6p-1, -0x1.03ff7a673d3bdp-56},
+    {0x1.fc8646cfeb721p-1, 0x1.3143dc43a9b9dp-55},
+    {0x1.fcb4703914354p-1, 0x1.126aa7d51b25cp-55},
+    {0x1.fce15fd6da67bp-1, -0x1.5dd6f830d4c09p-56},
+    {0x1.fd0d158d86087p-1, 0x1.9705a7b864883p-55},
+    {0x1.fd37914220b84p-1, 0x1.52e9d7b772791p-55},
+    {0x1.fd60d2da75c9ep-1, 0x1.36dedb314f0ebp-58},
+    {0x1.fd88da3d12526p-1, -0x1.87df6378811c7p-55},
+    {0x1.fdafa7514538cp-1, 0x1.d97c45ca4d398p-59},
+    {0x1.fdd539ff1f456p-1, -0x1.ab13cbbec1781p-56},
+    {0x1.fdf9922f73307p-1, 0x1.a5e0abd3a9b65p-56},
+    {0x1.fe1cafcbd5b09p-1, 0x1.a23e3202a884ep-57},
+    {0x1.fe3e92be9d886p-1, 0x1.afeb2e264d46bp-57},
+    {0x1.fe5f3af2e394p-1, 0x1.b213f18c9cf17p-55},
+    {0x1.fe7ea85482d6p-1, 0x1.34b085c1828f7p-56},
+    {0x1.fe9cdad01883ap-1, 0x1.521ecd0c67e35p-57},
+    {0x1.feb9d2530410fp-1, 0x1.9d429eeda9bb9p-58},
+    {0x1.fed58ecb673c4p-1, -0x1.e6e462a7ae686p-56},
+    {0x1.fef0102826191p-1, 0x1.3c3ea4f30addap-56},
+    {0x1.ff095658e71adp-1, 0x1.01a8ce18a4b9ep-55},
+    {0x1.ff21614e131edp-1, -0x1.de692a167353p-55},
+    {0x1.ff3830f8d575cp-1, -0x1.95e1e79d335f7p-56},
+    {0x1.ff4dc54b1bed3p-1, -0x1.c1169ccd1e92ep-55},
+    {0x1.ff621e3796d7ep-1, -0x1.c57bc2e24aa15p-57},
+    {0x1.ff753bb1b9164p-1, -0x1.7c330129f56efp-56},
+    {0x1.ff871dadb81dfp-1, 0x1.8b1c676208aa4p-56},
+    {0x1.ff97c4208c014p-1, 0x1.52ab2b947e843p-57},
+    {0x1.ffa72effef75dp-1, -0x1.8b4cdcdb25956p-55},
+    {0x1.ffb55e425fdaep-1, 0x1.6da7ec781c225p-55},
+    {0x1.ffc251df1d3f8p-1, 0x1.7a7d209f32d43p-56},
+    {0x1.ffce09ce2a679p-1, -0x1.7bd62ab5ee228p-55},
+    {0x1.ffd886084cd0dp-1, -0x1.1354d4556e4cbp-55},
+    {0x1.ffe1c6870cb77p-1, 0x1.89aa14768323ep-55},
+    {0x1.ffe9cb44b51a1p-1, 0x1.5b43366df667p-56},
+    {0x1.fff0943c53bd1p-1, -0x1.47399f361d158p-55},
+    {0x1.fff62169b92dbp-1, 0x1.5dda3c81fbd0dp-55},
+    {0x1.fffa72c978c4fp-1, -0x1.22cb000328f91p-55},
+    {0x1.fffd8858e8a92p-1, 0x1.359c71883bcf7p-55},
+    {0x1.ffff621621d02p-1, -0x1.6acfcebc82813p-56},
+    {0x1p+0, 0x0p+0},
 };
 
-// sin(i/256) and cos(i/256) as double-doubles, i = 0 .. 205.
-constexpr SinCosEntry sinCosTable[206] = {
-    {0x0p+0, 0x0p+0, 0x1p+0, 0x0p+0},
-    {0x1.ffffaaaaaeeefp-9, -0x1.2b12b0ce9b237p-65, 0x1.ffff000015555p-1, 0x1.27d27df7df7bbp-55},
-    {0x1.fffeaaaaeeeefp-8, -0x1.e45e2ec67b77cp-62, 0x1.fffc000155552p-1, 0x1.f4a01a0196daep-55},
-    {0x1.7ffdc0010333p-7, -0x1.15efa2be503dbp-61, 0x1.fff70006bffep-1, -0x1.9984c57e6cfb8p-55},
-    {0x1.fffaaaaeeeed5p-7, -0x1.2ab639a9f0776p-63, 0x1.fff000155549fp-1, 0x1.28a28a03a5ef3p-55},
-    {0x1.3ffacab12d517p-6, 0x1.519b3218acccfp-60, 0x1.ffe700341529fp-1, -0x1.b3bc25e3e4cb3p-57},
-    {0x1.7ff7001033255p-6, 0x1.efe2b51527336p-64, 0x1.ffdc006bff7e6p-1, 0x1.ae6dae86977bdp-55},
-    {0x1.bff1b57858e83p-6, 0x1.df20c232a4f03p-60, 0x1.ffcf00c8140e9p-1, -0x1.c3e3e857e2d3p-55},
-    {0x1.ffeaaaeeee86fp-6, -0x1.cd406fb224ae2p-60, 0x1.ffc00155527d3p-1, -0x1.3b54492d89b5bp-55},
-    {0x1.1ff0d03d81efcp-5, 0x1.b74e4aa1f4c7fp-59, 0x1.ffaf0222ba3bdp-1, -0x1.426013ff0feb7p-57},
-    {0x1.3feb2b12d45d5p-5, 0x1.4ec54203d1c11p-60, 0x1.ff9c03414a7bap-1, 0x1.991f4be6c59bfp-57},
-    {0x1.5fe445fd1660fp-5, 0x1.d7a6e37a23793p-59, 0x1.ff8704c4021c8p-1, -0x1.d80c59264b631p-57},
-    {0x1.7fdc01032fba9p-5, -0x1.599bdf46e997ap-59, 0x1.ff7006bfdf99fp-1, -0x1.8b3b560648d5fp-56},
-    {0x1.9fd23c2d680dfp-5, -0x1.70b1a2ba5f59p-60, 0x1.ff57094be0f62p-1, 0x1.780a6d6b9aac9p-55},
-    {0x1.bfc6d78586dacp-5, 0x1.8e4fd03dbf236p-62, 0x1.ff3c0c8103a31p-1, 0x1.4856dbddc0e66p-56},
-    {0x1.dfb9b316f372ap-5, -0x1.b3adb2cd8fe77p-61, 0x1.ff1f107a44695p-1, 0x1.2552d1d5613d6p-58},
-    {0x1.ffaaaeeed4edbp-5, -0x1.2d16d32684b69p-59, 0x1.ff0015549f4d3p-1, 0x1.328387b99426fp-55},
-    {0x1.0fccd58e190ecp-4, -0x1.ef54e5b79b73cp-58, 0x1.fedf1b2f0f71dp-1, -0x1.358030423989ep-58},
-    {0x1.1fc343d808befp-4, -0x1.f3d32e6f3be4fp-58, 0x1.febc222a8ef9fp-1, 0x1.7934934f54c77p-58},
-    {0x1.2fb8925ecc92p-4, -0x1.1aceeb6944bb7p-60, 0x1.fe972a6a16e73p-1, -0x1.9b4127ab3d548p-58},
-    {0x1.3facb12d1755bp-4, -0x1.921915299468bp-58, 0x1.fe7034129ef6fp-1, -0x1.cbf4337c96f97p-57},
-    {0x1.4f9f904ecb8ffp-4, 0x1.6fdd8bf8cda76p-58, 0x1.fe473f4b1d7d6p-1, 0x1.a001dd2227ed4p-55},
-    {0x1.5f911fd10b737p-4, -0x1.0184f02be9102p-58, 0x1.fe1c4c3c873ebp-1, -0x1.5a9c9057c4a02p-60},
-    {0x1.6f814fc248d1fp-4, -0x1.1e7a14e279b6ap-59, 0x1.fdef5b11cf45dp-1, -0x1.e833a0863483p-56},
-    {0x1.7f701032550e4p-4, 0x1.afc2d1800501ap-60, 0x1.fdc06bf7e6b9bp-1, 0x1.31902b535f8dbp-55},
-    {0x1.8f5d5132710c4p-4, 0x1.ae29046de7c88p-61, 0x1.fd8f7f1dbcb07p-1, -0x1.c752ecfaa985bp-55},
-    {0x1.9f4902d55d1f9p-4, 0x1.2696d7eac1dc1p-58, 0x1.fd5c94b43ep-1, -0x1.2e768cb4f92f9p-57},
-    {0x1.af33152f68f8fp-4, 0x1.3f7698bdd23f1p-58, 0x1.fd27acee550dbp-1, 0x1.c3f64be936b41p-55},
-    {0x1.bf1b78568391dp-4, 0x1.e91841dea4cc8p-58, 0x1.fcf0c800e99b1p-1, 0x1.ea3d786d186acp-57},
-    {0x1.cf021c624b168p-4, -0x1.f6aedf73fb13fp-62, 0x1.fcb7e622e090ep-1, 0x1.efee620ded043p-55},
-    {0x1.dee6f16c1cce6p-4, -0x1.50f8e2fb71673p-59, 0x1.fc7d078d1bc88p-1, 0x1.075d2447db685p-55},
-    {0x1.eec9e78f2502bp-4, 0x1.3535175887f66p-60, 0x1.fc402c7a79d2cp-1, 0x1.f515d61e3b7d1p-56},
-    {0x1.feaaeee86ee36p-4, -0x1.afcb2bcc6f03bp-59, 0x1.fc015527d5bd3p-1, 0x1.b68f35094efb8p-55},
-    {0x1.0744fbcb7a34fp-3, -0x1.35f080b446e47p-57, 0x1.fbc081d406d54p-1, 0x1.19ca5c619c114p-55},
-    {0x1.0f3378ddd71d1p-3, 0x1.d8468724f0f9ep-57, 0x1.fb7db2bfe0695p-1, 0x1.21dadf4f65ab1p-55},
-    {0x1.1720e6bcd1c11p-3, -0x1.370a768c28cc9p-57, 0x1.fb38e82e3188p-1, -0x1.cd45c28dde5cfp-56},
-    {0x1.1f0d3d7afceafp-3, -0x1.6ef95099769a5p-57, 0x1.faf22263c4bd3p-1, -0x1.52ace133a2769p-58},
-    {0x1.26f8752c02859p-3, 0x1.99d3f99560e16p-60, 0x1.faa961a75fcd7p-1, 0x1.154aedc530b9p-55},
-    {0x1.2ee285e4ab88fp-3, -0x1.e4d0f05dee058p-57, 0x1.fa5ea641c36f2p-1, 0x1.04da6ed17cc7cp-59},
-    {0x1.36cb67bae7e52p-3, -0x1.2b58c9385fe0dp-59, 0x1.fa11f07dab019p-1, 0x1.4c36f0cfac1a2p-55},
-    {0x1.3eb312c5d66cbp-3, 0x1.47d666b66cb91p-57, 0x1.f9c340a7cc428p-1, 0x1.c5b6b063b7462p-55},
-    {0x1.46997f1dccbd6p-3, 0x1.5772779edaa4cp-61, 0x1.f972970ed7014p-1, 0x1.82d46ff943b09p-55},
-    {0x1.4e7ea4dc5f27bp-3, 0x1.949db2ac072fcp-58, 0x1.f91ff40374d01p-1, -0x1.7d03f4d3a9e4cp-57},
-    {0x1.56627c1c68959p-3, -0x1.c1a626f9f35f9p-57, 0x1.f8cb57d848b36p-1, -0x1.e28ca6524cc98p-60},
-    {0x1.5e44fcfa126f3p-3, -0x1.6f443063f89b6p-57, 0x1.f874c2e1eecf6p-1, -0x1.c6514e1332b16p-55},
-    {0x1.66261f92dc7f2p-3, 0x1.4732388b03388p-58, 0x1.f81c3576fc132p-1, -0x1.a210f729d0428p-56},
-    {0x1.6e05dc05a4d4cp-3, -0x1.32c5c8b81c919p-66, 0x1.f7c1afeffde24p-1, -0x1.8f55bc47540b1p-56},
-    {0x1.75e42a72afa53p-3, 0x1.25101dbbe3de1p-57, 0x1.f76532a779bc3p-1, -0x1.cc2b661f73e17p-56},
-    {0x1.7dc102fbaf2b5p-3, 0x1.5ab50e23c97c3p-59, 0x1.f706bdf9ece1cp-1, -0x1.698c80c36dcb4p-55},
-    {0x1.859c5dc3cb85dp-3, 0x1.bdacb1bb1532ap-58, 0x1.f6a65245cbf89p-1, 0x1.21006d1ee0324p-55},
-    {0x1.8d7632efaa944p-3, -0x1.20fa262cbb953p-57, 0x1.f643efeb82acdp-1, 0x1.6b00ac1fe28acp-56},
-    {0x1.954e7aa577d22p-3, 0x1.add11e2b03481p-57, 0x1.f5df974d73509p-1, -0x1.1041b91c41e29p-55},
-    {0x1.9d252d0cec312p-3, 0x1.9c43d80b1137dp-58, 0x1.f57948cff6797p-1, 0x1.e3a0d3e03b1d4p-57},
-    {0x1.a4fa424f55f0fp-3, 0x1.88fc2611aa255p-57, 0x1.f51104d95a9c8p-1, -0x1.1bc67d424373p-55},
-    {0x1.accdb297a0765p-3, -0x1.9883b57d6cdeap-58, 0x1.f4a6cbd1e3a79p-1, 0x1.13df0edaebb57p-55},
-    {0x1.b49f76125c1fdp-3, 0x1.697d0c986b191p-60, 0x1.f43a9e23ca996p-1, -0x1.c057991f742e7p-55},
-    {0x1.bc6f84edc6199p-3, 0x1.9c1a56a7b0cabp-57, 0x1.f3cc7c3b3d16ep-1, -0x1.21a3ad28a3494p-57},
-    {0x1.c43dd759d02eep-3, -0x1.5bcc2e3046626p-63, 0x1.f35c66865cff8p-1, 0x1.7cda41f3feef8p-55},
-    {0x1.cc0a6588289a3p-3, -0x1.868d09bc87c6bp-57, 0x1.f2ea5d753ffedp-1, 0x1.cc4215f56d583p-55},
-    {0x1.d3d527ac41d38p-3, -0x1.6fa59a447a134p-58, 0x1.f2766179ef1c7p-1, -0x1.2932f8987bcb6p-57},
-    {0x1.db9e15fb5a5dp-3, -0x1.32e20d6cc6fc2p-57, 0x1.f20073086649fp-1, 0x1.b940416c1984bp-56},
-    {0x1.e36528ac848dap-3, -0x1.240b73f3963fep-60, 0x1.f188929693ef2p-1, -0x1.81f656ea94ccfp-55},
-    {0x1.eb2a57f8ae5a3p-3, -0x1.0be06af572cebp-57, 0x1.f10ec09c5873bp-1, 0x1.d9072762c1283p-55},
-    {0x1.f2ed9c1aa91c4p-3, -0x1.6142de810c2b7p-57, 0x1.f092fd9385c7ep-1, 0x1.750563a9bed86p-59},
-    {0x1.faaeed4f31577p-3, -0x1.15d88508e32b8p-57, 0x1.f01549f7deea1p-1, 0x1.d3c1e99e5cafdp-55},
-    {0x1.013721ea7b3e5p-2, 0x1.10fa1d5106315p-56, 0x1.ef95a647176b9p-1, -0x1.a2aefc066f251p-55},
-    {0x1.0515cbf65155cp-2, -0x1.9b8c29dfd8ec7p-56, 0x1.ef141300d2f26p-1, -0x1.2aa1b08ded372p-55},
-    {0x1.08f370ec7138ap-2, -0x1.183d7d425e7ecp-57, 0x1.ee9090a6a4bap-1, 0x1.48d59a9171632p-55},
-    {0x1.0cd00cef36436p-2, -0x1.9fb0a0c93e2b4p-56, 0x1.ee0b1fbc0f11cp-1, -0x1.bfd2380bbc3b1p-59},
-    {0x1.10ab9c2204c59p-2, -0x1.843c6295a07bfp-56, 0x1.ed83c0c682d9p-1, 0x1.8605a9115beaep-57},
-    {0x1.14861aa94ddebp-2, -0x1.be881b5b615a4p-57, 0x1.ecfa744d5efa1p-1, -0x1.56d0a4af541dp-58},
-    {0x1.185f84aa9359bp-2, -0x1.5486ede74dbb2p-57, 0x1.ec6f3ad9efe2ap-1, -0x1.0bc0bfbb6aeaap-55},
-    {0x1.1c37d64c6b876p-2, 0x1.46076fe0dcff4p-56, 0x1.ebe214f76efa8p-1, -0x1.02f9f12ba543ep-55},
-    {0x1.200f0bb68518p-2, 0x1.31bdc968ef588p-57, 0x1.eb53033302187p-1, -0x1.40e3e817e1641p-56},
-    {0x1.23e52111aaf36p-2, -0x1.4f080334eff18p-56, 0x1.eac2061bbaf4fp-1, 0x1.2c1d53e94658dp-57},
-    {0x1.27ba1287c8102p-2, -0x1.0fb418a5581bp-59, 0x1.ea2f1e42969b4p-1, -0x1.bd66b6627d017p-55},
-    {0x1.2b8ddc43eb49fp-2, 0x1.1553899f2d807p-57, 0x1.e99a4c3a7cd83p-1, -0x1.2264b1bc53ce8p-55},
-    {0x1.2f607a724b365p-2, 0x1.70f6b47bd3fc4p-56, 0x1.e90390983fa78p-1, -0x1.28954c7f8dd8fp-55},
-    {0x1.3331e94049f87p-2, 0x1.e0cb6b40c302cp-56, 0x1.e86aebf29a9edp-1, 0x1.9397afdbb58a7p-55},
-    {0x1.370224dc7913dp-2, -0x1.badca2c0c47dp-57, 0x1.e7d05ee232573p-1, -0x1.c4621b65d22fbp-55},
-    {0x1.3ad129769d3d8p-2, 0x1.03d550487839ap-63, 0x1.e733ea0193d4p-1, -0x1.6428b3546ce13p-55},
-    {0x1.3e9ef33fb22cbp-2, -0x1.cd85ab33f11b4p-58, 0x1.e6958ded33e8ep-1, -0x1.a2d4a62b00c99p-59},
-    {0x1.426b7e69ee697p-2, -0x1.f09c75705c59fp-56, 0x1.e5f54b436e9dp-1, 0x1.7eb0fd02fc8bcp-55},
-    {0x1.4636c728c71a8p-2, -0x1.3e9c8df9261a7p-57, 0x1.e55322a4868cep-1, -0x1.ff59bf4b08084p-55},
-    {0x1.4a00c9b0f3d2p-2, 0x1.823ba6bb08eadp-56, 0x1.e4af14b2a449cp-1, -0x1.68ca02e8a6833p-55},
-    {0x1.4dc982387258bp-2, -0x1.57b6fc37e14d8p-56, 0x1.e4092211d5b7ep-1, 0x1.bc7573acc79e9p-56},
-    {0x1.5190ecf68a77ap-2, 0x1.b357155eef0f3p-56, 0x1.e3614b680d6a5p-1, -0x1.27793aa015237p-56},
-    {0x1.55570623d1c18p-2, 0x1.4cdaa70975dbep-59, 0x1.e2b7915d21fccp-1, 0x1.3149be81a8fd3p-55},
-    {0x1.591bc9fa2f597p-2, 0x1.7c74bac3fe0cbp-57, 0x1.e20bf49acd6c1p-1, -0x1.660aec7ef636bp-58},
-    {0x1.5cdf34b4dfb98p-2, 0x1.7458b493a1d2p-56, 0x1.e15e75ccac6c3p-1, 0x1.3261811c2a8d6p-55},
-    {0x1.60a1429078775p-2, 0x1.b1fd80ba89133p-58, 0x1.e0af15a03dbcep-1, 0x1.fe8e702771ae6p-58},
-    {0x1.6461efcaec077p-2, -0x1.94dc7178bd734p-56, 0x1.dffdd4c4e17bep-1, 0x1.51415af290396p-55},
-    {0x1.682138a38d7f7p-2, -0x1.d889202444aadp-56, 0x1.df4ab3ebd875ep-1, -0x1.e2d8a7e6736c4p-55},
-    {0x1.6bdf195b1456ap-2, -0x1.1c05d4d4179b8p-57, 0x1.de95b3c84374dp-1, 0x1.8b4bf71c7de42p-55},
-    {0x1.6f9b8e33a0255p-2, 0x1.42bc14ee9da0dp-56, 0x1.ddded50f228d6p-1, -0x1.e80c8d42ba2bfp-57},
-    {0x1.73569370bc62bp-2, 0x1.bf3442bdd527ep-56, 0x1.dd26187754695p-1, 0x1.f16517d83bbcap-56},
-    {0x1.7710255764214p-2, -0x1.6ead7314bb6cep-57, 0x1.dc6b7eb995912p-1, 0x1.4b364776dcd35p-58},
-    {0x1.7ac8402e05c9bp-2, 0x1.a39e39ea9f25cp-56, 0x1.dbaf08907fb2fp-1, 0x1.9a5395924f2ffp-55},
-    {0x1.7e7ee03c86d4ep-2, -0x1.b63bcdabf5af2p-56, 0x1.daf0b6b888e83p-1, 0x1.a249e2b5e5ceap-55},
-    {0x1.823401cc47836p-2, -0x1.08091b8d964c7p-56, 0x1.da3089f002f9p-1, -0x1.15b9a62d60141p-55},
-    {0x1.85e7a12826949p-2, 0x1.8a40e9b5facep-56, 0x1.d96e82f71a9dcp-1, 0x1.ff61bd5d2039dp-55},
-    {0x1.8999ba9c84fbap-2, 0x1.c1fef1753c7bfp-59, 0x1.d8aaa28fd6bf6p-1, -0x1.d74eb5f28a765p-55},
-    {0x1.8d4a4a774992fp-2, 0x1.44a02ea766326p-56, 0x1.d7e4e97e17b4ap-1, -0x1.3b770352bed94p-57},
-    {0x1.90f94d07e4ce8p-2, 0x1.32c8fb2f2ea25p-56, 0x1.d71d5887967eep-1, -0x1.516e003d9dd64p-58},
-    {0x1.94a6be9f546c5p-2, -0x1.69ce13e683f58p-56, 0x1.d653f073e404p-1, -0x1.76236434bec37p-55},
-    {0x1.98529b9027235p-2, -0x1.70c0c231d4808p-56, 0x1.d588b20c6846ep-1, -0x1.bef54b0f32a77p-55},
-    {0x1.9bfce02e8051p-2, 0x1.09e39a320b0a4p-56, 0x1.d4bb9e1c619ep-1, 0x1.f34bb77858f61p-55},
-    {0x1.9fa588d01ba55p-2, -0x1.6aa35ae5de16ap-59, 0x1.d3ecb570e3e87p-1, 0x1.8b4d9843b2bf5p-55},
-    {0x1.a34c91cc50ccap-2, -0x1.a310e3b50cecdp-58, 0x1.d31bf8d8d7c06p-1, 0x1.e60dd3089cbddp-56},
-    {0x1.a6f1f77c1718ap-2, 0x1.e7b0a3486494fp-56, 0x1.d2496924f9ac7p-1, 0x1.f17673d6927ffp-55},
-    {0x1.aa95b63a09277p-2, -0x1.6293eb13c0381p-57, 0x1.d1750727d94fp-1, 0x1.0d52b1ec1a48ep-55},
-    {0x1.ae37ca626888ap-2, 0x1.2d294cf918262p-57, 0x1.d09ed3b5d8937p-1, 0x1.a8d847bc2c5bbp-55},
-    {0x1.b1d8305321617p-2, -0x1.ae242cb99f519p-56, 0x1.cfc6cfa52ad9fp-1, 0x1.8b5b5508f2a0dp-55},
-    {0x1.b576e46bce0e6p-2, 0x1.beb8a2f9cde89p-56, 0x1.ceecfbcdd4213p-1, 0x1.b682a76d7e904p-60},
-    {0x1.b913e30dbac43p-2, -0x1.e38ad2f6c3ff1p-56, 0x1.ce115909a82e5p-1, 0x1.1f139bb31109ap-55},
-    {0x1.bcaf289be92ddp-2, 0x1.8b06e5fb8daacp-56, 0x1.cd33e83449b34p-1, 0x1.61068cd16da9fp-57},
-    {0x1.c048b17b140a3p-2, 0x1.19fe6757e9fa7p-57, 0x1.cc54aa2b2972ep-1, 0x1.4ee162ba83a98p-57},
-    {0x1.c3e07a11b2c6ep-2, -0x1.76c26153de447p-57, 0x1.cb739fcd8563cp-1, -0x1.7e793b55ea6a2p-55},
-    {0x1.c7767ec7fd19ep-2, -0x1.eb14d1a3d5826p-58, 0x1.ca90c9fc67d0bp-1, -0x1.46a81485e3462p-57},
-    {0x1.cb0abc07ee997p-2, -0x1.2d6ebfce7c05p-56, 0x1.c9ac299aa677fp-1, 0x1.7560844703578p-55},
-    {0x1.ce9d2e3d4a51fp-2, -0x1.2fc8a12dae298p-57, 0x1.c8c5bf8ce1a84p-1, 0x1.ab3d1a1590123p-56},
-    {0x1.d22dd1d59e5a4p-2, -0x1.3a439e78d544p-57, 0x1.c7dd8cb9835c3p-1, -0x1.dd23c3aa785f7p-55},
-    {0x1.d5bca34047661p-2, 0x1.28a44a75fc29cp-56, 0x1.c6f39208be53bp-1, -0x1.741dbfbaadb42p-55},
-    {0x1.d9499eee7456bp-2, 0x1.40792a7dee83dp-59, 0x1.c607d0648d2c1p-1, -0x1.2169fa0e8ce47p-56},
-    {0x1.dcd4c15329c9ap-2, 0x1.0d4c6e171fd9ap-56, 0x1.c51a48b8b175ep-1, -0x1.1bbb43b9aa88p-57},
-    {0x1.e05e06e345a5dp-2, 0x1.0f838535e3a93p-57, 0x1.c42afbf2b2c93p-1, -0x1.f2a77b07f14e6p-57},
-    {0x1.e3e56c1582a69p-2, -0x1.0a4821099f88fp-58, 0x1.c339eb01ddd81p-1, -0x1.caaf5ee82c5cp-55},
-    {0x1.e76aed627be4ep-2, 0x1.8937d7fe3f57fp-56, 0x1.c24716d7437f3p-1, -0x1.4874850e5d927p-56},
-    {0x1.eaee8744b05fp-2, -0x1.789b43c9b027dp-58, 0x1.c1528065b7d5p-1, -0x1.892111312e828p-55},
-    {0x1.ee703638867dap-2, -0x1.3872f1aaf5cbdp-56, 0x1.c05c28a1d1369p-1, 0x1.f9a1ac93aee95p-55},
-    {0x1.f1eff6bc4f97bp-2, 0x1.17212f8a7525cp-56, 0x1.bf641081e7536p-1, 0x1.b7bd71628a9a1p-55},
-    {0x1.f56dc5504b742p-2, 0x1.a18434fc65e81p-56, 0x1.be6a38fe1236ap-1, 0x1.fdab7587b02acp-56},
-    {0x1.f8e99e76abc97p-2, 0x1.9d950af2d00a3p-58, 0x1.bd6ea310294f5p-1, 0x1.31bbcc88c109dp-56},
-    {0x1.fc637eb397bb8p-2, 0x1.d8f507b2ea243p-56, 0x1.bc714fb3c2766p-1, 0x1.eb19c8a06c31p-56},
-    {0x1.ffdb628d2f57ap-2, 0x1.f4a992e905b6ap-57, 0x1.bb723fe630f32p-1, 0x1.72bd2452d0a39p-56},
-    {0x1.01a8a345c7871p-1, 0x1.a6deb08435eep-55, 0x1.ba7174a6847dep-1, -0x1.defb28953f677p-60},
-    {0x1.0362939c69955p-1, -0x1.2d8cd78397b01p-55, 0x1.b96eeef58840ep-1, 0x1.45a3cc78fadep-58},
-    {0x1.051b80908da4ap-1, 0x1.f7686b96f8f0ep-57, 0x1.b86aafd5c1d79p-1, 0x1.a6cc07549db15p-55},
-    {0x1.06d3686946e5bp-1, 0x1.3f5ae4538ff1bp-55, 0x1.b764b84b704c2p-1, -0x1.f5848c21b389bp-55},
-    {0x1.088a496eada47p-1, 0x1.e07780127666dp-56, 0x1.b65d095c8b12ep-1, 0x1.1d33cb4db26bdp-56},
-    {0x1.0a4021e9e1001p-1, -0x1.6f643a13914f6p-55, 0x1.b553a410c104ep-1, 0x1.8ff7947027a15p-58},
-    {0x1.0bf4f02508a1cp-1, 0x1.da0ced695fe43p-57, 0x1.b44889717757cp-1, 0x1.b17c0070c2815p-61},
-    {0x1.0da8b26b5672ep-1, -0x1.a58def0bee909p-55, 0x1.b33bba89c8948p-1, 0x1.ea6a51d1f6ca9p-55},
-    {0x1.0f5b670908515p-1, 0x1.a7ed13e5fbb05p-56, 0x1.b22d3866838c8p-1, -0x1.6e9a5f4ff5b7dp-59},
-    {0x1.110d0c4b69c3bp-1, 0x1.d918998809981p-55, 0x1.b11d04162a4c6p-1, 0x1.1dd561efbc0c2p-56},
-    {0x1.12bda080d5abcp-1, 0x1.d3a97fee7e959p-55, 0x1.b00b1ea8f10dep-1, -0x1.958d71955fb3fp-55},
-    {0x1.146d21f8b7f82p-1, 0x1.bf9535e2739a8p-56, 0x1.aef78930bd275p-1, -0x1.f836279746f94p-56},
-    {0x1.161b8f038f54ep-1, -0x1.c5ee5cde48178p-58, 0x1.ade244c123f9fp-1, 0x1.8d3fc4dfa0f9cp-55},
-    {0x1.17c8e5f2eedbp-1, 0x1.35e57102e2488p-57, 0x1.accb526f69de5p-1, 0x1.8fb6a8dd6b6ccp-55},
-    {0x1.197525197fbefp-1, 0x1.810a2d8e3468ap-57, 0x1.abb2b352810eep-1, 0x1.db59f6f843f91p-55},
-    {0x1.1b204acb02fddp-1, -0x1.f190c70cbb5fep-58, 0x1.aa98688308913p-1, -0x1.b83d607cd5072p-63},
-    {0x1.1cca555c5309bp-1, -0x1.fc53db3120a83p-58, 0x1.a97c731b4b1d2p-1, 0x1.1245d6144e0cdp-56},
-    {0x1.1e7343236574cp-1, 0x1.22a3fa4f41d5ap-56, 0x1.a85ed4373e02dp-1, 0x1.9be06385ec792p-57},
-    {0x1.201b12774c9b6p-1, -0x1.d31fe293d1034p-59, 0x1.a73f8cf4800e8p-1, -0x1.c372ed4bdefbfp-57},
-    {0x1.21c1c1b0394cfp-1, 0x1.e5b324b23aa31p-58, 0x1.a61e9e72586afp-1, 0x1.58330e2fd453fp-55},
-    {0x1.23674f277c73cp-1, 0x1.87167f61285ffp-56, 0x1.a4fc09d1b5825p-1, -0x1.4cce741fb33a5p-55},
-    {0x1.250bb93788bbbp-1, 0x1.ea3d02457bccep-56, 0x1.a3d7d0352bdcfp-1, -0x1.68dbaeca19669p-55},
-    {0x1.26aefe3bf437cp-1, -0x1.657b40100c3a6p-60, 0x1.a2b1f2c0f4ffp-1, 0x1.c9fe748eedc9cp-56},
-    {0x1.28511c917a067p-1, -0x1.01df1d9a16b7p-55, 0x1.a18a729aee445p-1, 0x1.95e25736c0357p-60},
-    {0x1.29f21295fbf51p-1, -0x1.6bd333b0b0cbbp-55, 0x1.a06150ea97ba3p-1, 0x1.bc4a6cdcbf214p-55},
-    {0x1.2b91dea88421ep-1, -0x1.fa371db216abp-55, 0x1.9f368ed912f85p-1, -0x1.1d200c5791606p-55},
-    {0x1.2d307f29469cfp-1, 0x1.ba5fe5f921e0bp-56, 0x1.9e0a2d9121f73p-1, -0x1.5e7ba2bd64f0ap-56},
-    {0x1.2ecdf279a3082p-1, 0x1.d3557e0e7e37ep-55, 0x1.9cdc2e3f25e5cp-1, 0x1.3f99112993f62p-55},
-    {0x1.306a36fc26359p-1, -0x1.21305ba6473abp-55, 0x1.9bac92111dfcep-1, 0x1.0ce9c6f353e9ap-55},
-    {0x1.32054b148bc4fp-1, 0x1.f6b42095a135bp-55, 0x1.9a7b5a36a6514p-1, 0x1.722cfcc9fa7a9p-55},
-    {0x1.339f2d27bfc05p-1, -0x1.ddf4717254e6fp-55, 0x1.994887e0f6a3fp-1, 0x1.0be6cea471d02p-56},
-    {0x1.3537db9be0367p-1, 0x1.b327e7af040fp-57, 0x1.98141c42e131p-1, 0x1.d1ff80488f08dp-55},
-    {0x1.36cf54d83ed56p-1, 0x1.6e1f20c8b5b7dp-57, 0x1.96de1890d17cep-1, 0x1.caa25dc8e6991p-55},
-    {0x1.386597456282bp-1, -0x1.10fada93b07a8p-56, 0x1.95a67e00cb1fdp-1, -0x1.0befda21f862dp-55},
-    {0x1.39faa14d08f31p-1, -0x1.cd164b88ce902p-57, 0x1.946d4dca688fcp-1, 0x1.02c6f2978af1dp-55},
-    {0x1.3b8e715a2840ap-1, -0x1.97653a7d2f07ap-56, 0x1.93328926d9e92p-1, -0x1.bb77003600cdap-55},
-    {0x1.3d2105d8f07fep-1, 0x1.1602a42d4b3d4p-57, 0x1.91f63150e3b52p-1, -0x1.80bd33fb3df2ep-57},
-    {0x1.3eb25d36cd53ap-1, -0x1.be570e1570fcp-58, 0x1.90b84784ddaf7p-1, -0x1.0feb10ab93b87p-56},
-    {0x1.404275e2677f7p-1, -0x1.f859aade89fd2p-56, 0x1.8f78cd00b1899p-1, -0x1.d5d3da9ac3dd3p-58},
-    {0x1.41d14e4ba679p-1, 0x1.4608fd287ecf5p-55, 0x1.8e37c303d9ad1p-1, -0x1.463a4b53d4bf8p-57},
-    {0x1.435ee4e3b1f86p-1, 0x1.fd05667361565p-55, 0x1.8cf52acf5ffcp-1, 0x1.eb45b71ac7cc5p-56},
-    {0x1.44eb381cf386bp-1, -0x1.3ed6c1e6a5505p-55, 0x1.8bb105a5dc9p-1, 0x1.863e03e9474c1p-55},
-    {0x1.4676466b180b9p-1, 0x1.d4f2a623cabd3p-56, 0x1.8a6b54cb74779p-1, 0x1.754938eccac38p-55},
-    {0x1.48000e431159fp-1, -0x1.b194a7463ed1p-55, 0x1.89241985d871fp-1, 0x1.c48d9c413ed84p-55},
-    {0x1.49888e1b17ba8p-1, 0x1.85f236b9ef692p-56, 0x1.87db551c43a98p-1, 0x1.cc790421e159ap-58},
-    {0x1.4b0fc46aab761p-1, 0x1.0da05738cc59cp-61, 0x1.869108d77a6c6p-1, 0x1.338ffe2bfe9ddp-56},
-    {0x1.4c95afaa965d9p-1, 0x1.99f87b905eef7p-55, 0x1.85453601c8e3ep-1, -0x1.8826853e7560ap-57},
-    {0x1.4e1a4e54ed51bp-1, -0x1.a492f89b7c76ap-55, 0x1.83f7dde701cap-1, -0x1.152cf609bc6e8p-59},
-    {0x1.4f9d9ee511c85p-1, 0x1.2ed6c74c625f7p-55, 0x1.82a901d47d1dcp-1, 0x1.7cbb4128c4c1ep-55},
-    {0x1.511f9fd7b351cp-1, -0x1.5c0e861c48831p-55, 0x1.8158a31916d5dp-1, -0x1.de8b90b8228dep-57},
-    {0x1.52a04faad11b6p-1, 0x1.07d7bd78bcb9cp-55, 0x1.8006c3052d917p-1, 0x1.aa8fb560a8d95p-55},
-    {0x1.541facddbb724p-1, 0x1.232c28520d391p-56, 0x1.7eb362eaa1488p-1, 0x1.a1d65a4a5959fp-58},
-    {0x1.559db5f115436p-1, -0x1.7229f7edd605p-56, 0x1.7d5e841cd1f93p-1, 0x1.ba5492fa6d189p-58},
-    {0x1.571a6966d59b3p-1, 0x1.c843b4d0fb197p-58, 0x1.7c0827f09e54fp-1, -0x1.c73d6d72aee68p-57},
-    {0x1.5895c5c24923bp-1, 0x1.b97f22c957c4fp-55, 0x1.7ab04fbc626b6p-1, 0x1.36a41f9c8150ap-55},
-    {0x1.5a0fc98813a12p-1, -0x1.d82e2b7d4227bp-55, 0x1.7956fcd7f6543p-1, -0x1.ab276e9d45ae4p-55},
-    {0x1.5b88733e316d1p-1, -0x1.077c33cd5e751p-55, 0x1.77fc309cacd6ep-1, 0x1.a61550088db65p-58},
-    {0x1.5cffc16bf8f0dp-1, 0x1.96cb370eb578ap-55, 0x1.769fec655211fp-1, -0x1.827d5cf8c68c5p-57},
-    {0x1.5e75b29a1c1dfp-1, 0x1.c266e6544ba29p-55, 0x1.7542318e2a1fap-1, 0x1.da5b28e9eb3b9p-55},
-    {0x1.5fea4552a9e57p-1, 0x1.0b6cef7ee20b7p-55, 0x1.73e30174efba1p-1, -0x1.5d3ae3d94ad5fp-57},
-    {0x1.615d78210faddp-1, -0x1.e3827d0c03315p-56, 0x1.72825d78d2dd2p-1, -0x1.5c7ee90b400a9p-55},
-    {0x1.62cf49921ac79p-1, -0x1.edd9855b6241ap-55, 0x1.712046fa77678p-1, 0x1.425b0a5029c81p-55},
-    {0x1.643fb833f9e07p-1, -0x1.4a1c5cd0442cdp-57, 0x1.6fbcbf5bf3ba2p-1, 0x1.eaec3811b3b5dp-55},
-    {0x1.65aec2963e755p-1, 0x1.126f96b71053cp-55, 0x1.6e57c800cf55ep-1, 0x1.60286dedbd0a6p-55},
-    {0x1.671c6749de429p-1, -0x1.57b95de1e1fdfp-55, 0x1.6cf1624e01782p-1, 0x1.d2f32a51e82e8p-56},
-    {0x1.6888a4e134b2fp-1, -0x1.6b7d37644d5e6p-55, 0x1.6b898fa9efb5dp-1, 0x1.15ac786ccf4b2p-56},
-    {0x1.69f379f0044d7p-1, 0x1.d89d29f8584f8p-55, 0x1.6a20517c6c95p-1, 0x1.a6fd059b9724cp-55},
-    {0x1.6b5ce50b7821ap-1, -0x1.5d5158f702e0fp-57, 0x1.68b5a92eb6253p-1, -0x1.9a91ad985f89cp-55},
-    {0x1.6cc4e4ca25321p-1, -0x1.60095ee08b1c7p-55, 0x1.6749982b7495cp-1, -0x1.c9e7453b2bb61p-55},
-    {0x1.6e2b77c40bde1p-1, -0x1.0e729857fad53p-56, 0x1.65dc1fdeb8cbap-1, -0x1.97c1b47337c77p-58},
-    {0x1.6f909c929949ap-1, 0x1.da20306b5ddcbp-56, 0x1.646d41b5faf52p-1, 0x1.e17dedc76c083p-56},
-};
-
-// Taylor coefficients of (sin t - t)/t^3 and (cos t - 1)/t^2.
+// Taylor coefficients of (sin t - t)/t^3 and (cos t - 1)/t^2; the next terms
+// are below 2^-75 of the result for |t| <= π/2048.
 constexpr double s3 = -1.0 / 6, s5 = 1.0 / 120, s7 = -1.0 / 5040;
 constexpr double c2 = -0.5, c4 = 1.0 / 24, c6 = -1.0 / 720;
 
@@ -349,17 +651,19 @@ u64 bits64(const u32 (&p)[L], int pos) noexcept
     return sh == 0 ? v : (v << sh) | (limb(li + 2) >> (32 - sh));
 }
 
-/// x·2/π mod 4 for x = m·2^e, as an exact product of m by N words of 2/π.
+/// x·2^scale·2/π mod 2^(scale + 2) for x = m·2^e, as an exact product of m
+/// by N words of 2/π: the quadrant (scale 0) or the multiple of π/1024
+/// (scale 9), and the fraction left over.
 template <int N>
 struct Reduction {
     u32 product[N + 2];
-    int fractionPos; // bits from the top of product to the first fraction bit
-    u64 flip;        // all ones when the fraction f >= 1/2 is read as 1 - f
-    unsigned quadrant;
+    int fractionPos;   // bits from the top of product to the first fraction bit
+    u64 flip;          // all ones when the fraction f >= 1/2 is read as 1 - f
+    unsigned quadrant; // the nearest multiple, mod 2^(scale + 2)
 
-    Reduction(u64 m, int e) noexcept
+    Reduction(u64 m, int e, int scale) noexcept
     {
-        // Words before w0 contribute multiples of 4 only.
+        // Words before w0 contribute multiples of 2^(scale + 2) only.
         const int w0 = e >= 2 ? (e - 2) >> 5 : 0;
         const u32* w = twoOverPiWords + w0;
         const u64 m0 = m & 0xFFFFFFFFu;
@@ -379,11 +683,12 @@ struct Reduction {
         }
         product[0] = static_cast<u32>(carry);
         // The product's lowest bit has weight 2^(e - 32(w0 + N)).
-        const int fractionBits = 32 * (w0 + N) - e;
+        const int fractionBits = 32 * (w0 + N) - e - scale;
         fractionPos = 32 * (N + 2) - fractionBits;
-        const u64 head = bits64(product, fractionPos - 2);
-        const unsigned upper = static_cast<unsigned>(head >> 61) & 1u;
-        quadrant = (static_cast<unsigned>(head >> 62) + upper) & 3u;
+        const u64 head = bits64(product, fractionPos - scale - 2);
+        const unsigned upper = static_cast<unsigned>(head >> (61 - scale)) & 1u;
+        const unsigned mask = (2u << (scale + 1)) - 1;
+        quadrant = (static_cast<unsigned>(head >> (62 - scale)) + upper) & mask;
         flip = upper ? ~u64(0) : 0;
     }
 
@@ -393,28 +698,40 @@ struct Reduction {
 };
 
 struct Reduced {
-    double hi, lo;   // r, signed
-    double absError; // bound on |r - (hi + lo)| beyond the relative bound
-    unsigned quadrant;
+    int k;           // x = k·h + t, h = π/1024 (k taken mod 2048)
+    double th, tl;   // t = th + tl, |th| <= h/2, tl not necessarily below ulp(th)
+    double absError; // bound on |t - (th + tl)|
 };
 
-// Reduction of a positive finite x > directLimit. Returns false if the fast
-// reduction can't represent r (never for a double, kept for safety).
-bool reduce(double ax, Reduced& out) noexcept
+// Cody-Waite reduction of a finite x, 2^-27 <= |x| < codyWaiteLimit.
+inline Reduced reduceModerate(double x) noexcept
 {
-    if (ax < codyWaiteLimit) {
-        const double k = (ax * twoOverPi + 0x1.8p52) - 0x1.8p52;
-        const double y1 = ax - k * cw1;
-        const DoubleDouble y2 = twoSum(y1, -(k * cw2));
-        const double tail = y2.lo - k * cw3;
-        const DoubleDouble r = twoSum(y2.hi, tail);
-        out = {r.hi, r.lo, codyWaiteError, static_cast<unsigned>(static_cast<long long>(k)) & 3u};
-        return true;
-    }
-    const u64 b = bitsOf(ax);
-    const u64 m = (b & 0xFFFFFFFFFFFFFull) | (u64(1) << 52);
-    const int e = static_cast<int>(b >> 52) - 1075;
-    const Reduction<7> red(m, e);
+    // The low bits of the shifted product hold k in two's complement.
+    const double shifted = x * invStep + 0x1.8p52;
+    const double k = shifted - 0x1.8p52;
+    const int ki = static_cast<int>(static_cast<std::int32_t>(static_cast<u32>(bitsOf(shifted))));
+    const double y1 = x - k * cw1; // exact: multiples of 2^-62 below 2^-10
+    const double p2 = k * cw2;
+    const double th = y1 - p2;
+    const double bb = th - y1;
+    const double e2 = (y1 - (th - bb)) + (-p2 - bb); // y1 - p2 = th + e2 exactly
+    const double tl = e2 - k * cw3;
+    // |k|·2^-126.3 (h - cw1 - cw2 - cw3), |k|·2^-123.4 (rounding k·cw3),
+    // 2^-116 (rounding tl when k != 0); nothing at all when k = 0.
+    const double ak = fromBits(bitsOf(k) & ~(u64(1) << 63)); // |k| without a branch
+    return {ki, th, tl, ak * 0x1p-122 + 0x1p-116};
+}
+
+// Payne-Hanek reduction of a finite x, |x| >= codyWaiteLimit. Returns false
+// if the fraction has no bit set in its first 64 (never for a double, kept
+// for safety).
+[[gnu::noinline]] bool reduceLarge(double x, Reduced& out) noexcept
+{
+    const u64 b = bitsOf(x);
+    const u64 ab = b & ~(u64(1) << 63);
+    const u64 m = (ab & 0xFFFFFFFFFFFFFull) | (u64(1) << 52);
+    const int e = static_cast<int>(ab >> 52) - 1075;
+    const Reduction<7> red(m, e, 9);
     const u64 c0 = red.fraction64(0);
     if (c0 == 0) return false;
     const int lz = leadingZeros64(c0);
@@ -422,55 +739,51 @@ bool reduce(double ax, Reduced& out) noexcept
     const u64 u2 = red.fraction64(lz + 64);
     const double fHi = static_cast<double>(u1 >> 11) * pow2(-lz - 53);
     const double fLo = static_cast<double>(((u1 & 0x7FFu) << 42) | (u2 >> 22)) * pow2(-lz - 106);
-    const DoubleDouble p = twoProd(fHi, halfPiHi);
-    const DoubleDouble r = fastTwoSum(p.hi, p.lo + (fHi * halfPiLo + fLo * halfPiHi));
-    const double sign = red.negative() ? -1.0 : 1.0;
-    out = {sign * r.hi, sign * r.lo, payneHanekError, red.quadrant};
+    const DoubleDouble p = twoProd(fHi, stepHi);
+    const DoubleDouble t = fastTwoSum(p.hi, p.lo + (fHi * stepLo + fLo * stepHi));
+    // Negative fraction, negative x: both flip the sign of (k, t).
+    const bool flip = red.negative() != ((b >> 63) != 0);
+    const int k = static_cast<int>(red.quadrant);
+    out = {(b >> 63) != 0 ? -k : k, flip ? -t.hi : t.hi, flip ? -t.lo : t.lo, payneHanekError};
     return true;
 }
 
-struct Poly {
-    double th, ps, pc; // t's leading part, sin t - t, cos t - 1
-};
-
-Poly smallAngle(double rh, double rl, int i) noexcept
+/// sin(k·π/1024) as a double-double, from the quarter-wave table.
+DoubleDouble sinOfStep(int k) noexcept
 {
-    const double th = rh - i * (1.0 / 256); // exact: |th| <= 2^-9, a multiple of ulp(rh)
+    const unsigned q = (static_cast<unsigned>(k) >> 9) & 3u;
+    const int j = k & 511;
+    const int index = (q & 1u) ? 512 - j : j;
+    const u64 sign = static_cast<u64>(q >> 1) << 63;
+    return {fromBits(bitsOf(sinTable[index][0]) ^ sign), fromBits(bitsOf(sinTable[index][1]) ^ sign)};
+}
+
+// f(x) for f = sin (cosine = 0) or cos, x = k·h + th + tl. With
+// (F, G) = (sin kh, cos kh) for sin and (cos kh, -sin kh) = (sin (k+512)h,
+// sin (k+1024)h) for cos, both are
+//   f(x) = F + G·t + F·(cos t - 1) + G·(sin t - t),
+// with tl entering through its first-order terms G·tl, -F·th·tl and
+// -G·th²/2·tl (the next ones are below 2^-77 of the result).
+DoubleDouble evaluate(const Reduced& r, int cosine) noexcept
+{
+    const int kf = r.k + 512 * cosine;
+    const DoubleDouble f = sinOfStep(kf);
+    const DoubleDouble g = sinOfStep(kf + 512);
+    const double th = r.th, tl = r.tl;
     const double t2 = th * th;
-    const double ps = (th * t2) * (s3 + t2 * (s5 + t2 * s7));
-    const double pc = t2 * (c2 + t2 * (c4 + t2 * c6)) - th * rl;
-    return {th, ps, pc};
-}
+    const double t4 = t2 * t2;
+    const double ps = (th * t2) * (s3 + t2 * s5 + t4 * s7) + c2 * t2 * tl; // sin t - t
+    const double pc = (c2 * t2 + t4 * (c4 + t2 * c6)) - th * tl;           // cos t - 1
 
-DoubleDouble sinOfReduced(double rh, double rl) noexcept
-{
-    const int i = static_cast<int>(rh * 256.0 + 0.5);
-    const SinCosEntry& a = sinCosTable[i];
-    const Poly t = smallAngle(rh, rl, i);
-    const DoubleDouble p = twoProd(a.cosHi, t.th);
-    const DoubleDouble s = fastTwoSum(a.sinHi, p.hi);
-    double lo = s.lo + a.sinLo;
-    lo += p.lo;
-    lo += a.cosHi * rl;
-    lo += a.cosLo * t.th;
-    lo += a.cosHi * t.ps;
-    lo += a.sinHi * t.pc;
-    return fastTwoSum(s.hi, lo);
-}
-
-DoubleDouble cosOfReduced(double rh, double rl) noexcept
-{
-    const int i = static_cast<int>(rh * 256.0 + 0.5);
-    const SinCosEntry& a = sinCosTable[i];
-    const Poly t = smallAngle(rh, rl, i);
-    const DoubleDouble p = twoProd(a.sinHi, t.th);
-    const DoubleDouble s = fastTwoSum(a.cosHi, -p.hi);
-    double lo = s.lo + a.cosLo;
-    lo -= p.lo;
-    lo -= a.sinHi * rl;
-    lo -= a.sinLo * t.th;
-    lo -= a.sinHi * t.ps;
-    lo += a.cosHi * t.pc;
+    // G·t with the leading product exact: G's and th's leading 26 bits.
+    const DoubleDouble ga = split(g.hi);
+    const DoubleDouble ta = split(th);
+    const DoubleDouble s = fastTwoSum(f.hi, ga.hi * ta.hi); // |F| >= 2|G·t| unless F = 0
+    const double gt = (ga.hi * ta.lo + ga.lo * th) + (g.lo * th + g.hi * tl);
+    // Summed as a tree for a short dependency chain; the two largest terms
+    // (below 2^-18.7 and 2^-20.6 of the result) meet last.
+    const double small = (s.lo + f.lo) + gt;
+    const double lo = small + (g.hi * ps + f.hi * pc);
     return fastTwoSum(s.hi, lo);
 }
 
@@ -579,7 +892,7 @@ double toDouble(const Fixed& x) noexcept
 }
 
 /// sin or cos of x (finite, |x| >= 2^-27), correctly rounded, the slow way.
-double slowSinCos(double x, bool cosine) noexcept
+[[gnu::noinline]] double slowSinCos(double x, bool cosine) noexcept
 {
     const u64 b = bitsOf(x) & ~(u64(1) << 63);
     const double ax = fromBits(b);
@@ -596,7 +909,7 @@ double slowSinCos(double x, bool cosine) noexcept
             r.a[1 + (j - 1) / 32] |= u32(1) << (31 - (j - 1) % 32);
         }
     } else {
-        const Reduction<12> red(m, e);
+        const Reduction<12> red(m, e, 0);
         Fixed f{};
         for (int k = 1; k < fixedLimbs; ++k) f.a[k] = static_cast<u32>(red.fraction64(32 * (k - 1)) >> 32);
         Fixed halfPi;
@@ -616,34 +929,24 @@ double slowSinCos(double x, bool cosine) noexcept
 template <bool Cosine>
 double sinCos(double x) noexcept
 {
-    const u64 b = bitsOf(x);
-    const u64 ab = b & ~(u64(1) << 63);
+    const u64 ab = bitsOf(x) & ~(u64(1) << 63);
     if (ab >= 0x7FF0000000000000ull) return x - x; // NaN for NaN and ±inf
     if (Cosine) {
         if (ab < 0x3E40000000000000ull) return 1.0; // |x| < 2^-27
     } else {
         if (ab < 0x3E50000000000000ull) return x; // |x| < 2^-26
     }
-    const double ax = fromBits(ab);
-    Reduced r{ax, 0.0, 0.0, 0};
-    if (ax > directLimit && !reduce(ax, r)) return slowSinCos(x, Cosine);
-    double rh = r.hi;
-    double rl = r.lo;
-    const bool rNegative = rh < 0;
-    if (rNegative) {
-        rh = -rh;
-        rl = -rl;
-    }
-    const bool useCos = Cosine != ((r.quadrant & 1u) != 0);
-    bool negative = Cosine ? ((r.quadrant + 1) & 2u) != 0 : (r.quadrant & 2u) != 0;
-    if (!Cosine && (b >> 63) != 0) negative = !negative;
-    if (rNegative && !useCos) negative = !negative;
-    const DoubleDouble v = useCos ? cosOfReduced(rh, rl) : sinOfReduced(rh, rl);
-    const double err = relativeBound * (v.hi < 0 ? -v.hi : v.hi) + r.absError;
+    Reduced r;
+    if (fromBits(ab) < codyWaiteLimit)
+        r = reduceModerate(x);
+    else if (!reduceLarge(x, r))
+        return slowSinCos(x, Cosine);
+    const DoubleDouble v = evaluate(r, Cosine ? 1 : 0);
+    const double err = relativeBound * fromBits(bitsOf(v.hi) & ~(u64(1) << 63)) + r.absError;
     const double up = v.hi + (v.lo + err);
     const double down = v.hi + (v.lo - err);
     if (up != down) return slowSinCos(x, Cosine);
-    return negative ? -up : up;
+    return up;
 }
 
 } // namespace
