@@ -4,50 +4,52 @@
 // proven error bound E, then asks whether hi + lo - E and hi + lo + E round
 // to the same double. If they do, that double is the correctly rounded
 // result. If they don't (about one argument in 10^4), a slow path recomputes
-// the value with ~190 correct bits in 32-bit-limb fixed point and rounds it.
+// the value with ~180 correct bits in 32-bit-limb fixed point and rounds it.
 //
-// Argument reduction, x = k·π/2 + r with |r| <= π/4 (on |x|; the sign of x is
-// applied at the end):
-// - |x| < 1e6 (k < 2^20): Cody-Waite with π/2 = C1 + C2 + C3 (33, 33 and 53
-//   bits, residue 2^-122.9). k·C1 and k·C2 are exact, x - k·C1 is exact
-//   (both are multiples of 2^-53 and the difference is below 1), the rest is
-//   collected in two-sums. Absolute error of r: k·2^-122.9 + |k·C3|·2^-53 +
-//   one rounding of a term below 2^-53, together below 2^-99.
+// Argument reduction, x = k·h + t with h = π/1024 and |t| <= h/2 (k mod 2048
+// then picks sin kh and cos kh from a quarter-wave table):
+// - |x| < 16384 (|k| < 2^23): Cody-Waite with h = cw1 + cw2 + cw3 (30, 30
+//   and 53 bits, residue 2^-126.3). k·cw1 and k·cw2 are exact, x - k·cw1 is
+//   exact (both are multiples of 2^-62 and the difference is below 2^-9),
+//   the next difference is split exactly by a two-sum, and k·cw3 joins the
+//   low part tl, which is left unnormalised (|tl| < 2^-47): its first-order
+//   terms are carried through the evaluation. Absolute error of t: below
+//   |k|·2^-122 + 2^-116, and none at all for k = 0.
 // - larger |x| (up to DBL_MAX): Payne-Hanek. x = m·2^e with m a 53-bit
 //   integer; m is multiplied exactly, in 32-bit limbs with 64-bit products,
 //   by the seven 32-bit words of 2/π from the first word that can still
-//   change x·2/π mod 4. That keeps at least 191 bits of the fraction; the
-//   words left out change it by less than 2^-138. The fraction (read as
-//   1 - f above 1/2, with k + 1) is taken from its leading one as a 106-bit
-//   double-double and multiplied by π/2 in double-double: relative error
-//   below 2^-100 on top of the 2^-137 absolute.
-// The closest doubles to a multiple of π/2 leave |r| near 2^-61: the absolute
-// errors above then dominate, E grows with them, and the rounding test sends
-// those arguments to the slow path, which is exact enough for them.
+//   change x·1024/π mod 2048. That keeps at least 182 bits of the fraction;
+//   the words left out change it by less than 2^-129 (of h). The fraction
+//   (read as 1 - f above 1/2, with k + 1) is taken from its leading one as a
+//   106-bit double-double and multiplied by h in double-double: relative
+//   error below 2^-100 on top of the 2^-136 absolute.
+// The doubles closest to a multiple of π/2 leave |t| near 2^-61 where the
+// result is as small: the absolute errors above then dominate, E grows with
+// them, and the rounding test sends those arguments to the slow path.
 //
-// Evaluation for 0 <= r = rh + rl <= π/4: r = a + t with a = i/256 and
-// |t| <= 2^-9, sin a and cos a from a table of double-doubles, and
-//   sin(a + t) = Sa + Ca·t + Sa·(cos t - 1) + Ca·(sin t - t)
-//   cos(a + t) = Ca - Sa·t + Ca·(cos t - 1) - Sa·(sin t - t)
-// with Ca·t and Sa·t as exact products of the leading parts, and the two
-// small corrections by Taylor polynomials in t (truncation below 2^-87
-// relative), to which rl contributes through its first-order term -t·rl.
-// The largest rounding errors are those of (cos t - 1), below 2^-19 in
-// magnitude and computed with at most four roundings, times Sa <= 2·result;
-// the sum of the small terms, the table (2^-106) and the rest add up to less
-// than 2^-68 of the result. The bound used is 2^-67 relative plus the
-// absolute error of the reduction (|sin'|, |cos'| <= 1, and a relative error
-// of r carries over at most as large into the result for |r| <= π/4).
+// Evaluation: with (F, G) = (sin kh, cos kh) for sin, (cos kh, -sin kh) for
+// cos, both double-doubles from the table (MPFR, 2^-106 relative),
+//   f(x) = F + G·t + F·(cos t - 1) + G·(sin t - t).
+// G·t is split so that its leading product is exact (26-bit halves), and
+// F + that product is an exact fast two-sum (|F| >= 2|G·t| unless F = 0).
+// The corrections use Taylor polynomials in |t| <= 2^-9.35 (truncation below
+// 2^-75 of the result). The largest rounding errors are those of cos t - 1,
+// below 2^-19.7 in magnitude and computed with four roundings, times F, and
+// |F| <= 2|f(x)|; with the sums of the small terms, the neglected
+// second-order terms of tl and the table they stay below 2^-68 of the result.
+// The bound used is 2^-67 relative plus the absolute error of the reduction
+// (|sin'|, |cos'| <= 1; a relative error of t carries over at most as large).
 //
-// Slow path: r is recomputed as a fixed-point number with 256 fraction bits
-// (Payne-Hanek with twelve words of 2/π for every |x| > 0.785), then sin r
-// or cos r by their Taylor series in the same fixed point, with every term
-// kept positive by working on |r|. The error is below 2^-245 absolute, and
-// so below 2^-183 relative since |r| > 2^-62 for every double. Rounding it
-// goes wrong only for an argument whose exact result lies within 2^-183 of a
-// midpoint between doubles; the searches for the worst cases of sin and cos
-// in double precision (and the count of doubles, 2^64, against the chance of
-// a run of 130 equal bits) put the closest ones near 2^-(53+70), far away.
+// Slow path: x is reduced again modulo π/2 as a fixed-point number with 256
+// fraction bits (Payne-Hanek with twelve words of 2/π for every |x| > 0.785),
+// then sin r or cos r by their Taylor series in the same fixed point, with
+// every partial sum positive by working on |r|. The error is below 2^-245
+// absolute, so below 2^-183 relative since |r| > 2^-62 for every double.
+// Rounding it goes wrong only for an argument whose exact result lies within
+// 2^-183 of a midpoint between doubles. Published worst-case searches for sin
+// and cos in double precision put the closest ones near 2^-(53+70) relative,
+// and a run of 130 equal bits after the rounding bit among the 2^64 doubles
+// has a chance near 2^-66: far away.
 //
 // Tiny arguments: for |x| < 2^-26, x^3/6 is below half the gap between |x|
 // and its lower neighbour, so sin x rounds to x (±0 and subnormals included);
@@ -56,9 +58,10 @@
 // Only IEEE double operations (with -ffp-contract=off) and 32/64-bit integer
 // operations: the same bits on every platform.
 //
-// The constants were produced once with MPFR at 2000 bits (2/π, π/2) and the
-// table with MPFR's correctly rounded sin and cos of i/256, the low parts as
-// the rounded remainders.
+// The constants were produced once with MPFR at 2000 bits: the words of 2/π,
+// π/2 and h, the Cody-Waite parts as h rounded to 30 bits, the remainder
+// rounded to 30 bits, and the rest rounded to nearest; the table is MPFR's
+// correctly rounded sin(j·π/1024) and the rounded remainder as the low part.
 #include <cstdint>
 #include <cstring>
 
