@@ -8,13 +8,14 @@
 //
 // Argument reduction, x = k·h + t with h = π/1024 and |t| <= h/2 (k mod 2048
 // then picks sin kh and cos kh from a quarter-wave table):
-// - |x| < 16384 (|k| < 2^23): Cody-Waite with h = cw1 + cw2 + cw3 (30, 30
-//   and 53 bits, residue 2^-126.3). k·cw1 and k·cw2 are exact, x - k·cw1 is
-//   exact (both are multiples of 2^-62 and the difference is below 2^-9),
-//   the next difference is split exactly by a two-sum, and k·cw3 joins the
-//   low part tl, which is left unnormalised (|tl| < 2^-47): its first-order
-//   terms are carried through the evaluation. Absolute error of t: below
-//   |k|·2^-122 + 2^-116, and none at all for k = 0.
+// - |x| < 2^20 (|k| < 2^29): Cody-Waite with h = cw1 + cw2 + cw3 + cw4
+//   (24, 24, 24 and 53 bits, residue 2^-139.5). The products k·cw1, k·cw2
+//   and k·cw3 are exact. x - k·cw1 is exact: for k = 1 by Sterbenz's lemma,
+//   for k >= 2 because it is a multiple of ulp(x) below ulp(x)·2^53/3. The
+//   next difference is a multiple of ulp(x) >= 2^-62, or of 2^-56, below
+//   2^-9.3: exact too. The third is split exactly by a two-sum into th + e3,
+//   and k·cw4 joins the low part tl = e3 - k·cw4 (|tl| < 2^-56). Absolute
+//   error of t: below |k|·2^-136 + 2^-116, and none at all for k = 0.
 // - larger |x| (up to DBL_MAX): Payne-Hanek. x = m·2^e with m a 53-bit
 //   integer; m is multiplied exactly, in 32-bit limbs with 64-bit products,
 //   by the seven 32-bit words of 2/π from the first word that can still
@@ -37,8 +38,9 @@
 // below 2^-19.7 in magnitude and computed with four roundings, times F, and
 // |F| <= 2|f(x)|; with the sums of the small terms, the neglected
 // second-order terms of tl and the table they stay below 2^-68 of the result.
-// The bound used is 2^-67 relative plus the absolute error of the reduction
-// (|sin'|, |cos'| <= 1; a relative error of t carries over at most as large).
+// The bound used is 2^-67 of an upper bound on the result, |F| + |th|, plus
+// the absolute error of the reduction (|sin'|, |cos'| <= 1; a relative error
+// of t carries over at most as large).
 //
 // Slow path: x is reduced again modulo π/2 as a fixed-point number with 256
 // fraction bits (Payne-Hanek with twelve words of 2/π for every |x| > 0.785),
@@ -62,6 +64,7 @@
 // π/2 and h, the Cody-Waite parts as h rounded to 30 bits, the remainder
 // rounded to 30 bits, and the rest rounded to nearest; the table is MPFR's
 // correctly rounded sin(j·π/1024) and the rounded remainder as the low part.
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -111,14 +114,17 @@ constexpr u32 halfPiFixed[9] = {0x00000001u, 0x921FB544u, 0x42D18469u, 0x898CC51
 constexpr double stepHi = 0x1.921fb54442d18p-9; // h = π/1024
 constexpr double stepLo = 0x1.1a62633145c07p-63;
 constexpr double invStep = 0x1.45f306dc9c883p+8;
-constexpr double cw1 = 0x1.921fb548p-9; // h = cw1 + cw2 + cw3 + O(2^-126.3)
-constexpr double cw2 = -0x1.de973dc8p-40;
-constexpr double cw3 = -0x1.9d9cceba3f91fp-71;
+// h = cw1 + cw2 + cw3 + cw4 + O(2^-139.5), the first three with 24 bits.
+constexpr double cw1 = 0x1.921fb6p-9;
+constexpr double cw2 = -0x1.777a5cp-34;
+constexpr double cw3 = -0x1.ee59dap-59;
+constexpr double cw4 = 0x1.98a2e03707345p-86;
 
-constexpr double directLimit = 0.785;        // below π/4: the slow path needs no reduction
-constexpr double codyWaiteLimit = 16384;     // |k| < 2^23 keeps k·cw1 and k·cw2 exact
-constexpr double payneHanekError = 0x1p-136; // absolute error of t, Payne-Hanek
-constexpr double relativeBound = 0x1p-67;    // evaluation and relative reduction errors
+constexpr double directLimit = 0.785;             // below π/4: the slow path needs no reduction
+constexpr double codyWaiteLimit = 0x1p20;         // |k| < 2^29 keeps k·cw1, k·cw2 and k·cw3 exact
+constexpr double payneHanekError = 0x1p-136;      // absolute error of t, Payne-Hanek
+constexpr double payneHanekErrorShort = 0x1p-105; // the same with five words, |x| < 2^54
+constexpr double relativeBound = 0x1p-67;         // evaluation and relative reduction errors
 
 // sin(j·π/1024) as double-doubles (hi, lo), j = 0 .. 512.
 constexpr double sinTable[513][2] = {
@@ -713,28 +719,29 @@ inline Reduced reduceModerate(double x) noexcept
     const double shifted = x * invStep + 0x1.8p52;
     const double k = shifted - 0x1.8p52;
     const int ki = static_cast<int>(static_cast<std::int32_t>(static_cast<u32>(bitsOf(shifted))));
-    const double y1 = x - k * cw1; // exact: multiples of 2^-62 below 2^-10
-    const double p2 = k * cw2;
-    const double th = y1 - p2;
-    const double bb = th - y1;
-    const double e2 = (y1 - (th - bb)) + (-p2 - bb); // y1 - p2 = th + e2 exactly
-    const double tl = e2 - k * cw3;
-    // |k|·2^-126.3 (h - cw1 - cw2 - cw3), |k|·2^-123.4 (rounding k·cw3),
-    // 2^-116 (rounding tl when k != 0); nothing at all when k = 0.
+    const double y1 = x - k * cw1;  // exact, see the note at the top
+    const double y2 = y1 - k * cw2; // exact
+    const double p3 = k * cw3;
+    const double th = y2 - p3;
+    const double bb = th - y2;
+    const double e3 = (y2 - (th - bb)) + (-p3 - bb); // y2 - p3 = th + e3 exactly
+    const double tl = e3 - k * cw4;
+    // |k|·2^-139.5 (h - cw1 - ... - cw4), |k|·2^-138.3 (rounding k·cw4) and
+    // 2^-53·(2^-63 + |k|·2^-85.3) (rounding tl); nothing at all when k = 0.
     const double ak = fromBits(bitsOf(k) & ~(u64(1) << 63)); // |k| without a branch
-    return {ki, th, tl, ak * 0x1p-122 + 0x1p-116};
+    return {ki, th, tl, ak * 0x1p-136 + 0x1p-116};
 }
 
-// Payne-Hanek reduction of a finite x, |x| >= codyWaiteLimit. Returns false
-// if the fraction has no bit set in its first 64 (never for a double, kept
-// for safety).
-[[gnu::noinline]] bool reduceLarge(double x, Reduced& out) noexcept
+// Payne-Hanek reduction of a finite x, |x| >= codyWaiteLimit, with N words
+// of 2/π. Returns false if the fraction has no bit set in its first 64
+// (never for a double, kept for safety).
+template <int N>
+bool reducePayneHanek(u64 b, double absError, Reduced& out) noexcept
 {
-    const u64 b = bitsOf(x);
     const u64 ab = b & ~(u64(1) << 63);
     const u64 m = (ab & 0xFFFFFFFFFFFFFull) | (u64(1) << 52);
     const int e = static_cast<int>(ab >> 52) - 1075;
-    const Reduction<7> red(m, e, 9);
+    const Reduction<N> red(m, e, 9);
     const u64 c0 = red.fraction64(0);
     if (c0 == 0) return false;
     const int lz = leadingZeros64(c0);
@@ -744,11 +751,25 @@ inline Reduced reduceModerate(double x) noexcept
     const double fLo = static_cast<double>(((u1 & 0x7FFu) << 42) | (u2 >> 22)) * pow2(-lz - 106);
     const DoubleDouble p = twoProd(fHi, stepHi);
     const DoubleDouble t = fastTwoSum(p.hi, p.lo + (fHi * stepLo + fLo * stepHi));
-    // Negative fraction, negative x: both flip the sign of (k, t).
-    const bool flip = red.negative() != ((b >> 63) != 0);
-    const int k = static_cast<int>(red.quadrant);
-    out = {(b >> 63) != 0 ? -k : k, flip ? -t.hi : t.hi, flip ? -t.lo : t.lo, payneHanekError};
+    // Negative fraction, negative x: both flip the sign of (k, t). Without
+    // branches: the signs of large arguments are as random as their
+    // fractions.
+    const u64 xSign = b >> 63;
+    const u64 tSign = ((red.flip & 1u) ^ xSign) << 63;
+    const int kMask = -static_cast<int>(xSign);
+    const int k = (static_cast<int>(red.quadrant) ^ kMask) - kMask;
+    out = {k, fromBits(bitsOf(t.hi) ^ tSign), fromBits(bitsOf(t.lo) ^ tSign), absError};
     return true;
+}
+
+[[gnu::noinline]] bool reduceLarge(double x, Reduced& out) noexcept
+{
+    const u64 b = bitsOf(x);
+    // Below 2^54 the window starts at the first word, and five words leave at
+    // least 150 fraction bits: 2^-97 of h, 2^-105 absolute, is enough there
+    // (results near 0 are as rare as elsewhere and go to the slow path).
+    if ((b & ~(u64(1) << 63)) < 0x4350000000000000ull) return reducePayneHanek<5>(b, payneHanekErrorShort, out);
+    return reducePayneHanek<7>(b, payneHanekError, out);
 }
 
 /// sin(k·π/1024) as a double-double, from the quarter-wave table.
@@ -765,18 +786,23 @@ DoubleDouble sinOfStep(int k) noexcept
 // (F, G) = (sin kh, cos kh) for sin and (cos kh, -sin kh) = (sin (k+512)h,
 // sin (k+1024)h) for cos, both are
 //   f(x) = F + G·t + F·(cos t - 1) + G·(sin t - t),
-// with tl entering through its first-order terms G·tl, -F·th·tl and
-// -G·th²/2·tl (the next ones are below 2^-77 of the result).
-DoubleDouble evaluate(const Reduced& r, int cosine) noexcept
+// with tl (|tl| < 2^-56) entering through its first-order terms G·tl and
+// -F·th·tl (the next ones are below 2^-76 of the result).
+//
+// Also returns, in bound, an upper bound on |f(x)|·2^-67 taken from |F| + |th|
+// (|f(x)| <= |F|·cos t + |G|·|sin t|), known before the sum is and so off the
+// critical path; it overestimates by at most 3x, where |F| = sin h only.
+DoubleDouble evaluate(const Reduced& r, int cosine, double& bound) noexcept
 {
     const int kf = r.k + 512 * cosine;
     const DoubleDouble f = sinOfStep(kf);
     const DoubleDouble g = sinOfStep(kf + 512);
     const double th = r.th, tl = r.tl;
+    bound = relativeBound * ((std::fabs(f.hi) + std::fabs(th)) * (1 + 0x1p-40));
     const double t2 = th * th;
     const double t4 = t2 * t2;
-    const double ps = (th * t2) * (s3 + t2 * s5 + t4 * s7) + c2 * t2 * tl; // sin t - t
-    const double pc = (c2 * t2 + t4 * (c4 + t2 * c6)) - th * tl;           // cos t - 1
+    const double ps = (th * t2) * (s3 + t2 * s5 + t4 * s7);      // sin t - t
+    const double pc = (c2 * t2 + t4 * (c4 + t2 * c6)) - th * tl; // cos t - 1
 
     // G·t with the leading product exact: G's and th's leading 26 bits.
     const DoubleDouble ga = split(g.hi);
@@ -784,7 +810,7 @@ DoubleDouble evaluate(const Reduced& r, int cosine) noexcept
     const DoubleDouble s = fastTwoSum(f.hi, ga.hi * ta.hi); // |F| >= 2|G·t| unless F = 0
     const double gt = (ga.hi * ta.lo + ga.lo * th) + (g.lo * th + g.hi * tl);
     // Summed as a tree for a short dependency chain; the two largest terms
-    // (below 2^-18.7 and 2^-20.6 of the result) meet last.
+    // (below 2^-18.7 and 2^-21.3 of the result) meet last.
     const double small = (s.lo + f.lo) + gt;
     const double lo = small + (g.hi * ps + f.hi * pc);
     return fastTwoSum(s.hi, lo);
@@ -944,8 +970,9 @@ double sinCos(double x) noexcept
         r = reduceModerate(x);
     else if (!reduceLarge(x, r))
         return slowSinCos(x, Cosine);
-    const DoubleDouble v = evaluate(r, Cosine ? 1 : 0);
-    const double err = relativeBound * fromBits(bitsOf(v.hi) & ~(u64(1) << 63)) + r.absError;
+    double bound;
+    const DoubleDouble v = evaluate(r, Cosine ? 1 : 0, bound);
+    const double err = bound + r.absError;
     const double up = v.hi + (v.lo + err);
     const double down = v.hi + (v.lo - err);
     if (up != down) return slowSinCos(x, Cosine);

@@ -129,8 +129,8 @@ std::vector<Range> ranges()
          [pi](std::mt19937_64& g) { return std::uniform_real_distribution<double>(-pi / 4, pi / 4)(g); }},
         {"tiny 2^-60..2^-20", [](std::mt19937_64& g) { return logUniform(g, -60, -20); }},
         {"subnormal", [](std::mt19937_64& g) { return fromBits((g() & 0x800FFFFFFFFFFFFFull) | 1u); }},
-        {"2^-20..2^14", [](std::mt19937_64& g) { return logUniform(g, -20, 14); }},
-        {"2^14..2^60", [](std::mt19937_64& g) { return logUniform(g, 14, 60); }},
+        {"2^-20..2^20", [](std::mt19937_64& g) { return logUniform(g, -20, 20); }},
+        {"2^20..2^60", [](std::mt19937_64& g) { return logUniform(g, 20, 60); }},
         {"2^60..2^1023", [](std::mt19937_64& g) { return logUniform(g, 60, 1023); }},
         {"up to 1e300, uniform",
          [](std::mt19937_64& g) { return std::uniform_real_distribution<double>(-1e300, 1e300)(g); }},
@@ -155,8 +155,8 @@ TEST(CrSinCosOracle, SpecialArguments)
     Tally tally;
     for (const double x :
          {DBL_MAX, -DBL_MAX, DBL_MIN, -DBL_MIN, DBL_TRUE_MIN, -DBL_TRUE_MIN, 0x1p-26, 0x1.fffffffffffffp-27, 0x1p-27,
-          0x1.fffffffffffffp-28, 0.785, std::nextafter(0.785, 1.0), 16384.0, std::nextafter(16384.0, 0.0), 1.0, 2.0,
-          1e22, 0x1p52, 0x1p53, 0x1p1023,
+          0x1.fffffffffffffp-28, 0.785, std::nextafter(0.785, 1.0), 0x1p20, std::nextafter(0x1p20, 0.0), 0x1p54,
+          std::nextafter(0x1p54, 0.0), 1.0, 2.0, 1e22, 0x1p52, 0x1p53, 0x1p1023,
           // π/2, π, 2π as doubles and their neighbours.
           1.5707963267948966, 1.5707963267948968, 3.141592653589793, 3.1415926535897936, 6.283185307179586,
           // Among the doubles closest to a multiple of π/2 (reduced argument
