@@ -4,13 +4,13 @@
 // come out everywhere.
 //
 // The expected values are MPFR's correctly rounded sin and cos. The first
-// group was found by screening 6·10^8 random arguments (the ranges [1/4, 4),
-// 2^-26..2^14 and 2^14..2^1014) for those the fast evaluation can't decide
-// and keeping the ones whose exact result lies closest to the midpoint
-// between two doubles; the distance is given in units in the last place.
-// These all take the slow, multiple-precision path. The second group is the
-// hardest argument reduction: integers from the continued fraction of π/2,
-// and the double closest to a multiple of π/2 (2^-60.9 away).
+// group was found by screening 3·10^8 random arguments between 2^-25 and
+// 2^1014 for those the fast evaluation can't decide, in either function, and
+// keeping the ones whose exact result lies closest to the midpoint between
+// two doubles; the distance is given in units in the last place. These all
+// take the slow, multiple-precision path. The second group is the hardest
+// argument reduction: integers from the continued fraction of π/2, and the
+// double closest to a multiple of π/2 (2^-60.9 away).
 #include <gtest/gtest.h>
 
 #include <cstddef>
