@@ -688,13 +688,14 @@ constexpr std::uint32_t piLimbs[28] = {0x00000003, 0x243f6a88, 0x85a308d3, 0x131
 template <bool Reduced>
 inline DoubleDouble acosNear(int kind, double t, double l) noexcept
 {
-    // i = round(256 t) and c = i/256, without a round trip through int.
-    constexpr double shifter = 0x1.8p52;
-    const double shifted = t * 256.0 + shifter;
+    // c = round(256 t)/256 by adding and removing 1.5 2^44 (whose ulp is
+    // 2^-8), and i = 256 c from the low bits of the sum.
+    constexpr double shifter = 0x1.8p44;
+    const double shifted = t + shifter;
     std::uint64_t bits = 0;
     std::memcpy(&bits, &shifted, sizeof bits);
     const auto i = static_cast<unsigned>(bits & 0x1ff);
-    const double h = t - (shifted - shifter) * 0x1p-8; // exact, |h| <= 2^-9
+    const double h = t - (shifted - shifter); // exact, |h| <= 2^-9
     const AsinGridPoint& g = asinGrid[i];
     const DoubleDouble& base = bases[kind][i];
     const double sign = sigma[kind];
@@ -707,12 +708,15 @@ inline DoubleDouble acosNear(int kind, double t, double l) noexcept
     const DoubleDouble s = fastTwoSum(base.hi, sign * (g.a1Head * hHead)); // |base| >= |2 a1 h| or base = 0
 
     // The polynomial in two halves to shorten the chain.
-    const double h2 = h * h;
+    // In the reduced case the polynomial takes h + l rounded: the rounding
+    // moves it by less than 2^-71.
+    const double hl = Reduced ? h + l : h;
+    const double h2 = hl * hl;
     const double odd = g.a3 + h2 * (g.a5 + h2 * g.a7);
     const double even = g.a2 + h2 * (g.a4 + h2 * (g.a6 + h2 * g.a8));
-    const double tail = h2 * (even + h * odd);
+    const double tail = h2 * (even + hl * odd);
     double linear = g.a1Head * hTail + g.a1Tail * h;
-    if (Reduced) linear += l * (g.a1Head + 2.0 * g.a2 * h); // asin'(t) to 2^-20
+    if (Reduced) linear += g.a1Head * l;
     return {s.hi, s.lo + (base.lo + sign * (linear + tail))};
 }
 
