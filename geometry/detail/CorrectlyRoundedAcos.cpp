@@ -2,52 +2,57 @@
 // for every argument in [-1, 1], with plain IEEE double and integer
 // operations only, so that every platform gives the same bits.
 //
-// How it works.
+// 1. Reduction to asin on [0, 1/2]. For |x| <= 1/2, acos(x) = pi/2 - asin(t)
+//    with t = |x| (pi/2 + asin(t) for negative x): the result is at least
+//    1.047, so an absolute error in asin is a relative one in the result. For
+//    |x| > 1/2, acos(|x|) = 2 asin(t) with t = sqrt(y), y = (1 - |x|)/2, and
+//    acos(x) = pi - 2 asin(t) for negative x. 1 - |x| is exact (Sterbenz) and
+//    so is the halving; t is carried as t + l, t = sqrt(y) rounded and
+//    l = (y - t^2) / (2 t), where y - t^2 is formed exactly from t split into
+//    two 26-bit halves, so t + l is within about 2^-104 t of sqrt(y). Near
+//    x = 1, where acos(x) ~ sqrt(2 (1 - x)), nothing is lost: y is exact and
+//    every term below scales with t.
 //
-// 1. Reduction to asin on [0, 1/2]. For |x| <= 1/2, acos(x) = pi/2 - asin(x)
-//    (pi/2 + asin(|x|) for negative x): the result is at least 1.047, so an
-//    absolute error in asin is a relative one in the result. For |x| > 1/2,
-//    acos(|x|) = 2 asin(t) with t = sqrt(y), y = (1 - |x|)/2, and acos(x) =
-//    pi - 2 asin(t) for negative x. Here 1 - |x| is exact (Sterbenz) and so is
-//    the halving; t is carried as a double-double, t_hi = sqrt(y) and
-//    t_lo = (y - t_hi^2) / (2 t_hi) with t_hi^2 formed exactly, which is within
-//    about 2^-104 t of sqrt(y). Near x = 1, where acos(x) ~ sqrt(2(1 - x)),
-//    nothing is lost: y is exact and asin(t) ~ t keeps full relative accuracy.
+// 2. The fast evaluation. A table of 129 grid points c = i/256 covers
+//    [0, 1/2]; c is the nearest one to t, h = t - c is exact and |h| <= 2^-9.
+//    asin(t) = asin(c) + a1 h + h^2 (a2 + a3 h + ... + a8 h^6) with the Taylor
+//    coefficients a_k of asin at c, leaving out less than 2^-78.5. For each of
+//    the four forms above, pi/2 -+ asin(c), 2 asin(c) and pi - 2 asin(c) are
+//    tabulated as double-doubles; a1 h is added with a1's 26-bit head times
+//    h's 26-bit head (exact) and the rest of a1 h (below 2^-25 h) in the low
+//    part. Error budget, relative to the result: the part h^2 (...) is below
+//    2^-18 of it, and its at most 5 roundings cost 2^-68.7; rounding h + l
+//    for the polynomial costs below 2^-71.3; the three additions that gather
+//    the low part (each below 2^-18 of the result) cost 3 2^-71; truncation,
+//    the tabulated values, the rest of a1 h and the error of t + l stay below
+//    2^-76. Altogether below 2^-67.8, so the result hi + lo is within
+//    2^-67 |hi| of acos(x). (Measured on 2 million arguments: at most 2^-69.3.)
 //
-// 2. The fast path: a table of 129 grid points c = i/256 covering [0, 1/2]
-//    with asin(c) and the Taylor coefficients a_k of asin around c. For
-//    t = c + h, |h| <= 2^-9, asin(t) = asin(c) + a1 h + h^2 (a2 + a3 h + ... +
-//    a8 h^6), leaving out terms below 2^-78.5. asin(c) and a1 are double-
-//    doubles, a1 h is formed exactly, the polynomial in h runs in double. Its
-//    part h^2 (...) is below 2^-17.4 times the result, so the double rounding
-//    errors in it (at most about 5 units of 2^-53 of it) and in the final
-//    sums of the low parts (at most 4 roundings of numbers below 2^-17.4 of
-//    the result) stay below about 2^-68.5 of the result altogether, the table's
-//    own rounding and t_lo add less than 2^-100. The result comes out as an
-//    unevaluated sum hi + lo whose error is below 2^-66 |hi|.
-//
-// 3. The rounding test: if hi + (lo - e) and hi + (lo + e), e = 2^-66 |hi|,
+// 3. The rounding test: if hi + (lo - e) and hi + (lo + e), e = 2^-67 |hi|,
 //    round to the same double, every value within the error bound rounds to
-//    it (rounding is monotonic), so it is the correctly rounded acos(x). This
-//    fails for about one argument in 5000.
+//    it (rounding is monotonic), so it is the correctly rounded acos(x). About
+//    one argument in 15000 fails the test.
 //
-// 4. The slow path for those: fixed-point arithmetic on 32-bit limbs with
-//    64-bit products (exact and the same on every platform), first with 192
-//    fraction bits, then 384, then 768. asin(t) = t S(t^2) and 2 asin(sqrt(y))
-//    = 2 sqrt(y) S(y) with S(z) = sum_k binom(2k, k) / (4^k (2k + 1)) z^k, which
-//    converges by at least 2 bits per term since z <= 1/4; sqrt(y) comes from
-//    Newton's iteration for 1/sqrt on y scaled into [1/4, 1), multiplications
-//    only. Every operation truncates, and the bound of 128 units of the last
-//    fraction limb per fraction limb covers their sum with room to spare. The
-//    same rounding test then decides; acos of a double other than 1 is
-//    transcendental, so it is never exactly a midpoint and a finer precision
-//    always decides in the end. Known searches for the hardest cases of acos
-//    in double need well under 192 bits, so the first try already decides.
+// 4. The slow evaluation for those: fixed-point arithmetic on 32-bit limbs
+//    with 64-bit products (exact, and the same on every platform), first with
+//    160 fraction bits, then 320, then 640. asin(t) = t S(t^2) and
+//    2 asin(sqrt(y)) = 2 sqrt(y) S(y) with S(z) = sum_k binom(2k, k) /
+//    (4^k (2k + 1)) z^k, which gains at least 2 bits per term since z <= 1/4;
+//    sqrt(y) comes from Newton's iteration for 1/sqrt on y scaled into
+//    [1/4, 1), with multiplications only. Every operation truncates; 128 units
+//    of the last limb per fraction limb bound the sum of those errors with
+//    room to spare, and the same rounding test decides. acos of a double other
+//    than 1 is transcendental, so it is never exactly a midpoint: a finer
+//    precision decides where a coarser one cannot. The hardest arguments we
+//    found (pinned in the tests) lie 2^-57 units of the last place from a
+//    midpoint, so 160 bits decide them with some 40 bits to spare.
 //
-// The constants were computed with MPFR at 1100 bits by a throwaway program
-// (Taylor coefficients from the recurrence of 1/sqrt(1 - x^2), each rounded
-// to nearest double or double-double; a1 is also stored pre-split into two
-// 26-bit halves for the exact product).
+// The constants were computed with MPFR at 1100 bits by a throwaway program:
+// Taylor coefficients from the recurrence (1 - c^2)(n + 1) g_(n+1) =
+// c (2n + 1) g_n + n g_(n-1) for the derivatives of asin' = 1/sqrt(1 - x^2),
+// each rounded to the nearest double (a1's head to 26 bits), the tabulated
+// sums to the nearest double-double, and pi and the series coefficients
+// truncated to 32-bit limbs.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
