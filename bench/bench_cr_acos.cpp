@@ -1,0 +1,73 @@
+// The library's correctly rounded acos against the C library's std::acos on
+// the same arguments: independent calls (throughput) and a chain in which
+// each argument depends on the previous result (latency).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstddef>
+#include <random>
+#include <vector>
+
+#include "geometry/detail/CorrectlyRounded.h"
+
+namespace {
+
+// More arguments than the shared input sets, so that the branch predictor
+// cannot learn which of the two reductions each call takes.
+constexpr std::size_t acosInputCount = 4096;
+
+std::vector<double> uniformArguments(double lo, double hi)
+{
+    std::mt19937 rng(21);
+    std::uniform_real_distribution<double> dist(lo, hi);
+    std::vector<double> out(acosInputCount);
+    for (double& x : out) x = dist(rng);
+    return out;
+}
+
+double libraryAcos(double x) { return geometry::detail::crAcos(x); }
+double cLibraryAcos(double x) { return std::acos(x); }
+
+template <double (*F)(double)>
+void throughput(benchmark::State& state, double lo, double hi)
+{
+    const std::vector<double> args = uniformArguments(lo, hi);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(F(args[i]));
+        i = (i + 1) % acosInputCount;
+    }
+}
+
+// The next argument is the table entry offset by a zero that the compiler
+// cannot see through: a multiple of the previous result times 0.
+template <double (*F)(double)>
+void latency(benchmark::State& state, double lo, double hi)
+{
+    const std::vector<double> args = uniformArguments(lo, hi);
+    std::size_t i = 0;
+    double r = 0.0;
+    double zero = 0.0;
+    benchmark::DoNotOptimize(zero);
+    for (auto _ : state) {
+        r = F(args[i] + r * zero);
+        i = (i + 1) % acosInputCount;
+    }
+    benchmark::DoNotOptimize(r);
+}
+
+void acosLibraryZeroToOne(benchmark::State& s) { throughput<libraryAcos>(s, 0.0, 1.0); }
+void acosCLibraryZeroToOne(benchmark::State& s) { throughput<cLibraryAcos>(s, 0.0, 1.0); }
+void acosLibraryWhole(benchmark::State& s) { throughput<libraryAcos>(s, -1.0, 1.0); }
+void acosCLibraryWhole(benchmark::State& s) { throughput<cLibraryAcos>(s, -1.0, 1.0); }
+void acosLibraryLatency(benchmark::State& s) { latency<libraryAcos>(s, -1.0, 1.0); }
+void acosCLibraryLatency(benchmark::State& s) { latency<cLibraryAcos>(s, -1.0, 1.0); }
+
+} // namespace
+
+BENCHMARK(acosLibraryZeroToOne);
+BENCHMARK(acosCLibraryZeroToOne);
+BENCHMARK(acosLibraryWhole);
+BENCHMARK(acosCLibraryWhole);
+BENCHMARK(acosLibraryLatency);
+BENCHMARK(acosCLibraryLatency);
