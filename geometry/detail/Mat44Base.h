@@ -8,6 +8,7 @@
 #ifndef GEOMETRY_DETAIL_MAT44BASE_H
 #define GEOMETRY_DETAIL_MAT44BASE_H
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -372,6 +373,29 @@ public:
     /// translation, rotation, scaleFactor and scaleOrientation.
     void decomposeTransform(Vec3& translation, Rot& rotation, Vec3& scaleFactor, Rot& scaleOrientation,
                             const Vec3& center) const noexcept;
+
+    // ---- transforming arrays ----------------------------------------------------
+    // Each call moves count packed vectors through the matrix: dst[i] gets,
+    // bit for bit, what the single-vector call gives for src[i] (the identity
+    // shortcut, NaN, infinities, -0 and a zero w included), on every CPU and
+    // every kernel. The matrix is read and tested for the identity once per
+    // call; the work is vectorised across the points, with the widest
+    // instruction set the CPU offers. dst may be src itself (in place), but
+    // the two ranges must not otherwise overlap. count == 0 does nothing (the
+    // pointers are then not used); nothing outside dst[0, count) is written;
+    // no alignment is required.
+
+    /// dst[i] = transformPoint(src[i]) for i in [0, count).
+    void transformPoint(const Vec3* src, Vec3* dst, std::size_t count) const noexcept;
+
+    /// dst[i] = transformPointColumn(src[i]) for i in [0, count).
+    void transformPointColumn(const Vec3* src, Vec3* dst, std::size_t count) const noexcept;
+
+    /// dst[i] = transformDirection(src[i]) for i in [0, count).
+    void transformDirection(const Vec3* src, Vec3* dst, std::size_t count) const noexcept;
+
+    /// dst[i] = transformVec4(src[i]) for i in [0, count).
+    void transformVec4(const Vec4* src, Vec4* dst, std::size_t count) const noexcept;
 
 protected:
     /// Element-wise conversion from a matrix of the other precision: each
