@@ -12,6 +12,7 @@
 //     for T = float; for T = double it must multiply, then add;
 //   round(w, T()): w rounded to T and widened back;
 //   allOne(w): every lane of w equal to 1;
+//   allFinite(v): no lane of v infinite or NaN;
 //   load3/store3, load4/store4: V::lanes packed vectors of 3 or 4 elements
 //     of type T, converted to or from one D per component (store rounds to
 //     T, as the single-vector calls round each result once).
@@ -51,20 +52,28 @@ void pointKernel(const T (&c)[4][4], const T* src, T* dst, std::size_t count) no
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) k[i][j] = V::set1(c[i][j]);
     }
+    // With column 3 equal to (±0, ±0, ±0, 1), w is exactly 1 for every finite
+    // point, and dividing by 1 changes no bits.
+    const bool affine = c[0][3] == 0 && c[1][3] == 0 && c[2][3] == 0 && c[3][3] == 1;
     forEachGroup<V::lanes, 3>(src, dst, count, [&](const T* s, T* d) {
         D x;
         D y;
         D z;
         V::load3(s, x, y, z);
         D o[4];
-        for (int j = 0; j < 4; ++j) {
+        for (int j = 0; j < 3; ++j) {
             o[j] = V::add(V::madd(V::madd(V::mul(x, k[0][j]), y, k[1][j], T()), z, k[2][j], T()), k[3][j]);
         }
-        const D w = V::round(o[3], T());
-        // Dividing by exactly 1 changes no bits, so an affine matrix (w = 1
-        // for every finite point) need not pay for the divisions.
-        if (!V::allOne(w)) {
-            for (int j = 0; j < 3; ++j) o[j] = V::div(o[j], w);
+        // A point with an infinite or NaN coordinate makes every sum
+        // infinite or NaN, so a finite first component proves the point
+        // finite and w = 1; otherwise w is computed as for any matrix.
+        if (!affine || !V::allFinite(o[0])) {
+            o[3] = V::add(V::madd(V::madd(V::mul(x, k[0][3]), y, k[1][3], T()), z, k[2][3], T()), k[3][3]);
+            const D w = V::round(o[3], T());
+            // Again, no bits change where every w is exactly 1.
+            if (!V::allOne(w)) {
+                for (int j = 0; j < 3; ++j) o[j] = V::div(o[j], w);
+            }
         }
         V::store3(d, o[0], o[1], o[2]);
     });

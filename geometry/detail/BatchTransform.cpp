@@ -5,6 +5,7 @@
 #include "geometry/detail/BatchTransform.h"
 
 #include <atomic>
+#include <cmath>
 #include <cstring>
 
 #include "geometry/SbMat44d.h"
@@ -47,6 +48,7 @@ struct Portable {
         return static_cast<T>(w);
     }
     static bool allOne(D w) noexcept { return w == 1; }
+    static bool allFinite(D v) noexcept { return std::isfinite(v); }
     template <class T>
     static void load3(const T* p, D& x, D& y, D& z) noexcept
     {

@@ -31,6 +31,12 @@ struct Avx2 {
         return _mm256_movemask_pd(_mm256_cmp_pd(w, _mm256_set1_pd(1.0), _CMP_EQ_OQ)) == 0xF;
     }
 
+    // v - v is 0 exactly for finite v, NaN otherwise.
+    static bool allFinite(D v) noexcept
+    {
+        return _mm256_movemask_pd(_mm256_cmp_pd(_mm256_sub_pd(v, v), _mm256_setzero_pd(), _CMP_EQ_OQ)) == 0xF;
+    }
+
     static D join(__m128d lo, __m128d hi) noexcept { return _mm256_insertf128_pd(_mm256_castpd128_pd256(lo), hi, 1); }
     static __m128d lo(D v) noexcept { return _mm256_castpd256_pd128(v); }
     static __m128d hi(D v) noexcept { return _mm256_extractf128_pd(v, 1); }

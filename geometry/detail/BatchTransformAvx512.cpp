@@ -141,6 +141,9 @@ struct Avx512 {
     static D round(D w, float) noexcept { return _mm512_cvtps_pd(_mm512_cvtpd_ps(w)); }
     static bool allOne(D w) noexcept { return _mm512_cmp_pd_mask(w, _mm512_set1_pd(1.0), _CMP_EQ_OQ) == 0xFF; }
 
+    // Class bits: quiet NaN, +infinity, -infinity, signalling NaN.
+    static bool allFinite(D v) noexcept { return _mm512_fpclass_pd_mask(v, 0x01 | 0x08 | 0x10 | 0x80) == 0; }
+
     static D widen(__m512 v) noexcept { return _mm512_cvtps_pd(_mm512_castps512_ps256(v)); }
     // Two components side by side in one register of floats.
     static __m512 pair(D lo, D hi) noexcept

@@ -37,6 +37,14 @@ struct Sse2 {
         return (_mm_movemask_pd(_mm_cmpeq_pd(w.lo, one)) & _mm_movemask_pd(_mm_cmpeq_pd(w.hi, one))) == 3;
     }
 
+    // v - v is 0 exactly for finite v, NaN otherwise.
+    static bool allFinite(D v) noexcept
+    {
+        const __m128d zero = _mm_setzero_pd();
+        return (_mm_movemask_pd(_mm_cmpeq_pd(_mm_sub_pd(v.lo, v.lo), zero)) &
+                _mm_movemask_pd(_mm_cmpeq_pd(_mm_sub_pd(v.hi, v.hi), zero))) == 3;
+    }
+
     static D widen(__m128 v) noexcept { return {_mm_cvtps_pd(v), _mm_cvtps_pd(_mm_movehl_ps(v, v))}; }
     static __m128 narrow(D v) noexcept { return _mm_movelh_ps(_mm_cvtpd_ps(v.lo), _mm_cvtpd_ps(v.hi)); }
 
