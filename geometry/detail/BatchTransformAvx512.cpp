@@ -180,7 +180,7 @@ struct Avx512 {
     }
     static void store3(double* p, D x, D y, D z) noexcept
     {
-        for (int q = 0; q < 3; ++q) {
+        for (std::size_t q = 0; q < 3; ++q) {
             const D t = _mm512_permutex2var_pd(x, indices(scatter3A[q]), y);
             _mm512_storeu_pd(p + 8 * q, _mm512_permutex2var_pd(t, indices(scatter3B[q]), z));
         }
@@ -217,7 +217,7 @@ struct Avx512 {
     }
     static void store4(double* p, D x, D y, D z, D w) noexcept
     {
-        for (int q = 0; q < 4; ++q) {
+        for (std::size_t q = 0; q < 4; ++q) {
             const __m512i idx = indices(scatter4D[q]);
             // Elements 2 and 3 of each vector come from [z | w].
             const D chunk =
