@@ -8,6 +8,7 @@
 #ifndef GEOMETRY_DETAIL_MAT44BASE_H
 #define GEOMETRY_DETAIL_MAT44BASE_H
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -372,6 +373,37 @@ public:
     /// translation, rotation, scaleFactor and scaleOrientation.
     void decomposeTransform(Vec3& translation, Rot& rotation, Vec3& scaleFactor, Rot& scaleOrientation,
                             const Vec3& center) const noexcept;
+
+    // ---- transforming arrays ----------------------------------------------------
+    // The four calls below share one contract. dst[i] gets, bit for bit, what
+    // the single-vector call gives for src[i], on every CPU and every kernel:
+    // the identity shortcut (an exact copy, NaN payloads and -0 kept),
+    // infinities, -0 and a zero w included; a NaN result is a NaN, though
+    // where two NaNs meet in one operation the payload that survives is the
+    // hardware's choice, as in the single call. The matrix is read and tested
+    // for the identity once per call, and the points are processed several
+    // at a time with the widest instruction set the CPU offers. dst may be
+    // src itself (in place), but the ranges must not otherwise overlap.
+    // count == 0 does nothing (the pointers are then not used); nothing
+    // outside dst[0, count) is written; no alignment beyond the element
+    // type's is required.
+
+    /// dst[i] = the point src[i] transformed as transformPoint(src[i], dst[i])
+    /// does, for i in [0, count). dst may equal src; other overlaps are not
+    /// allowed. An affine matrix skips the divisions by w = 1.
+    void transformPoint(const Vec3* src, Vec3* dst, std::size_t count) const noexcept;
+
+    /// dst[i] = transformPointColumn of src[i], for i in [0, count). dst may
+    /// equal src; other overlaps are not allowed.
+    void transformPointColumn(const Vec3* src, Vec3* dst, std::size_t count) const noexcept;
+
+    /// dst[i] = transformDirection of src[i], for i in [0, count). dst may
+    /// equal src; other overlaps are not allowed.
+    void transformDirection(const Vec3* src, Vec3* dst, std::size_t count) const noexcept;
+
+    /// dst[i] = transformVec4 of src[i], for i in [0, count). dst may equal
+    /// src; other overlaps are not allowed.
+    void transformVec4(const Vec4* src, Vec4* dst, std::size_t count) const noexcept;
 
 protected:
     /// Element-wise conversion from a matrix of the other precision: each
