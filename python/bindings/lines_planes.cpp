@@ -14,8 +14,7 @@ void bindLine(py::module_& m)
 
     const std::string name = std::string("SbLine3") + suffix<T>();
     py::class_<L> cls(m, name.c_str(), "An infinite line: a position and a unit direction.");
-    cls.def(py::init([] { return L(V3(0, 0, 0), V3(0, 0, 0)); }),
-            "The line at the origin with the zero direction.");
+    cls.def(py::init([] { return L(V3(0, 0, 0), V3(0, 0, 0)); }), "The line at the origin with the zero direction.");
     cls.def(py::init<const V3&, const V3&>(), py::arg("p0"), py::arg("p1"), "The line through p0 and p1.");
     cls.def("setPoints", bound<L>(&L::setPoints), py::arg("p0"), py::arg("p1"));
     // Copies: a line's members are not to be changed behind its back.
@@ -72,8 +71,10 @@ void bindPlane(py::module_& m)
     cls.def("distanceTo", bound<P>(&P::distanceTo), py::arg("point"));
     cls.def("normal", [](const P& p) { return V3(p.normal()); });
     cls.def("originDistance", bound<P>(&P::originDistance));
-    cls.def("__eq__", [](const P& a, const P& b) { return a == b; }, py::is_operator());
-    cls.def("__ne__", [](const P& a, const P& b) { return a != b; }, py::is_operator());
+    cls.def(
+        "__eq__", [](const P& a, const P& b) { return a == b; }, py::is_operator());
+    cls.def(
+        "__ne__", [](const P& a, const P& b) { return a != b; }, py::is_operator());
     cls.def("__copy__", [](const P& p) { return P(p); });
     cls.def("__deepcopy__", [](const P& p, py::dict) { return P(p); });
     definePrint(cls);

@@ -176,7 +176,8 @@ void bindMat44(py::module_& m)
     if constexpr (sizeof(T) == sizeof(double)) py::implicitly_convertible<SbMat44f, SbMat44d>();
 
     // Storage and element access.
-    cls.def("set", [](M& a, const py::object& rows) -> M& { return a.set(matrixFrom<M>(rows).get()); }, ref);
+    cls.def(
+        "set", [](M& a, const py::object& rows) -> M& { return a.set(matrixFrom<M>(rows).get()); }, ref);
     cls.def("get", [](const M& a) {
         py::array_t<T> out({4, 4});
         a.get(*reinterpret_cast<T(*)[4][4]>(out.mutable_data()));
@@ -202,23 +203,32 @@ void bindMat44(py::module_& m)
     });
     cls.def("__setitem__",
             [](M& a, py::ssize_t i, const py::object& row) { readValues<T>(row, a[checkedIndex(i, 4)], 4, "a row"); });
-    cls.def("__iter__", [](const M& a) { return py::iter(py::make_tuple(rowOf(a[0]), rowOf(a[1]), rowOf(a[2]), rowOf(a[3]))); });
+    cls.def("__iter__",
+            [](const M& a) { return py::iter(py::make_tuple(rowOf(a[0]), rowOf(a[1]), rowOf(a[2]), rowOf(a[3]))); });
     cls.def("makeIdentity", bound<M>(&M::makeIdentity));
     cls.def_static("identity", &M::identity);
     cls.def("__copy__", [](const M& a) { return M(a); });
     cls.def("__deepcopy__", [](const M& a, py::dict) { return M(a); });
 
     // Arithmetic and comparison.
-    cls.def("__imul__", [](M& a, T s) -> M& { return a *= s; }, ref, py::is_operator());
-    cls.def("__imul__", [](M& a, const M& b) -> M& { return a *= b; }, ref, py::is_operator());
-    cls.def("__itruediv__", [](M& a, T s) -> M& { return a /= s; }, ref, py::is_operator());
-    cls.def("__mul__", [](const M& a, const M& b) { return a * b; }, py::is_operator());
-    cls.def("__eq__", [](const M& a, const M& b) { return a == b; }, py::is_operator());
-    cls.def("__ne__", [](const M& a, const M& b) { return a != b; }, py::is_operator());
+    cls.def(
+        "__imul__", [](M& a, T s) -> M& { return a *= s; }, ref, py::is_operator());
+    cls.def(
+        "__imul__", [](M& a, const M& b) -> M& { return a *= b; }, ref, py::is_operator());
+    cls.def(
+        "__itruediv__", [](M& a, T s) -> M& { return a /= s; }, ref, py::is_operator());
+    cls.def(
+        "__mul__", [](const M& a, const M& b) { return a * b; }, py::is_operator());
+    cls.def(
+        "__eq__", [](const M& a, const M& b) { return a == b; }, py::is_operator());
+    cls.def(
+        "__ne__", [](const M& a, const M& b) { return a != b; }, py::is_operator());
     cls.def("equals", bound<M>(&M::equals), py::arg("m"), py::arg("tolerance"));
     cls.def("transpose", bound<M>(&M::transpose));
-    cls.def("multiplyRight", [](M& a, const M& b) -> M& { return a.multiplyRight(b); }, py::arg("m"), ref);
-    cls.def("multiplyLeft", [](M& a, const M& b) -> M& { return a.multiplyLeft(b); }, py::arg("m"), ref);
+    cls.def(
+        "multiplyRight", [](M& a, const M& b) -> M& { return a.multiplyRight(b); }, py::arg("m"), ref);
+    cls.def(
+        "multiplyLeft", [](M& a, const M& b) -> M& { return a.multiplyLeft(b); }, py::arg("m"), ref);
     definePrint(cls);
 
     // Determinants, inverse, LU.
@@ -269,8 +279,8 @@ void bindMat44(py::module_& m)
     // Transforms.
     defineTransform<M, V3, 3>(cls, "transformPoint", &M::transformPoint, &batchTransformPoint<M, V3>,
                               "(src, 1)*M divided by its fourth component.");
-    defineTransform<M, V3, 3>(cls, "transformPointColumn", &M::transformPointColumn,
-                              &batchTransformPointColumn<M, V3>, "M*(src, 1) as a column, divided by its fourth component.");
+    defineTransform<M, V3, 3>(cls, "transformPointColumn", &M::transformPointColumn, &batchTransformPointColumn<M, V3>,
+                              "M*(src, 1) as a column, divided by its fourth component.");
     defineTransform<M, V3, 3>(cls, "transformDirection", &M::transformDirection, &batchTransformDirection<M, V3>,
                               "src times the upper-left 3x3 block.");
     defineTransform<M, V4, 4>(cls, "transformVec4", &M::transformVec4, &batchTransformVec4<M, V4>, "src*M.");
@@ -285,14 +295,15 @@ void bindMat44(py::module_& m)
 
     // Building and taking apart.
     cls.def("setRotate", bound<M>(&M::setRotate), py::arg("q"));
-    cls.def("setScale", [](M& a, T s) { a.setScale(s); }, py::arg("s"));
-    cls.def("setScale", [](M& a, const V3& s) { a.setScale(s); }, py::arg("s"));
+    cls.def(
+        "setScale", [](M& a, T s) { a.setScale(s); }, py::arg("s"));
+    cls.def(
+        "setScale", [](M& a, const V3& s) { a.setScale(s); }, py::arg("s"));
     cls.def("setTranslate", bound<M>(&M::setTranslate), py::arg("t"));
     cls.def("composeTransform", py::overload_cast<const V3&, const R&, const V3&>(&M::composeTransform),
             py::arg("translation"), py::arg("rotation"), py::arg("scaleFactor"));
-    cls.def("composeTransform",
-            py::overload_cast<const V3&, const R&, const V3&, const R&>(&M::composeTransform), py::arg("translation"),
-            py::arg("rotation"), py::arg("scaleFactor"), py::arg("scaleOrientation"));
+    cls.def("composeTransform", py::overload_cast<const V3&, const R&, const V3&, const R&>(&M::composeTransform),
+            py::arg("translation"), py::arg("rotation"), py::arg("scaleFactor"), py::arg("scaleOrientation"));
     cls.def("composeTransform",
             py::overload_cast<const V3&, const R&, const V3&, const R&, const V3&>(&M::composeTransform),
             py::arg("translation"), py::arg("rotation"), py::arg("scaleFactor"), py::arg("scaleOrientation"),

@@ -31,8 +31,9 @@ void bindRot(py::module_& m)
             }),
             py::arg("values"), "From a sequence of 4 numbers or a numpy array of shape (4,), normalised.");
 
-    cls.def_readwrite("quaternion", &R::quaternion,
-                      "The stored quaternion (x, y, z, w), a view into this rotation: writing it changes the rotation.");
+    cls.def_readwrite(
+        "quaternion", &R::quaternion,
+        "The stored quaternion (x, y, z, w), a view into this rotation: writing it changes the rotation.");
     cls.def("get", [](const R& r) {
         T x, y, z, w;
         r.get(x, y, z, w);
@@ -46,7 +47,8 @@ void bindRot(py::module_& m)
         "__array__",
         [](const R& r, const py::object& dtype, const py::object&) { return withDtype(arrayCopy(r.get(), 4), dtype); },
         py::arg("dtype") = py::none(), py::arg("copy") = py::none());
-    cls.def("set", [](R& r, T x, T y, T z, T w) -> R& { return r.set(x, y, z, w); }, ref);
+    cls.def(
+        "set", [](R& r, T x, T y, T z, T w) -> R& { return r.set(x, y, z, w); }, ref);
     cls.def(
         "set",
         [](R& r, const py::object& values) -> R& {
@@ -55,13 +57,19 @@ void bindRot(py::module_& m)
             return r.set(v);
         },
         ref);
-    cls.def("invert", [](R& r) -> R& { return r.invert(); }, ref);
+    cls.def(
+        "invert", [](R& r) -> R& { return r.invert(); }, ref);
     cls.def("inverse", bound<R>(&R::inverse));
-    cls.def("__imul__", [](R& a, const R& b) -> R& { return a *= b; }, ref, py::is_operator());
-    cls.def("__imul__", [](R& a, T s) -> R& { return a *= s; }, ref, py::is_operator());
-    cls.def("__mul__", [](const R& a, const R& b) { return a * b; }, py::is_operator());
-    cls.def("__eq__", [](const R& a, const R& b) { return a == b; }, py::is_operator());
-    cls.def("__ne__", [](const R& a, const R& b) { return a != b; }, py::is_operator());
+    cls.def(
+        "__imul__", [](R& a, const R& b) -> R& { return a *= b; }, ref, py::is_operator());
+    cls.def(
+        "__imul__", [](R& a, T s) -> R& { return a *= s; }, ref, py::is_operator());
+    cls.def(
+        "__mul__", [](const R& a, const R& b) { return a * b; }, py::is_operator());
+    cls.def(
+        "__eq__", [](const R& a, const R& b) { return a == b; }, py::is_operator());
+    cls.def(
+        "__ne__", [](const R& a, const R& b) { return a != b; }, py::is_operator());
     cls.def("equals", bound<R>(&R::equals), py::arg("r"), py::arg("tolerance"));
     cls.def_static("identity", &R::identity);
     cls.def("__copy__", [](const R& r) { return R(r); });
@@ -85,7 +93,8 @@ void bindRot(py::module_& m)
         r.getMatrix(out);
         return out;
     });
-    cls.def("setMatrix", [](R& r, const M& mat) -> R& { return r.setMatrix(mat); }, py::arg("m"), ref);
+    cls.def(
+        "setMatrix", [](R& r, const M& mat) -> R& { return r.setMatrix(mat); }, py::arg("m"), ref);
     cls.def(
         "rotateVector",
         [](const R& r, const V3& v) {

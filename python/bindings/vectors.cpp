@@ -28,10 +28,13 @@ void defineSequence(Cls& cls)
         return t;
     });
     cls.def(
-        "__array__", [](const V& v, py::object dtype, py::object) { return withDtype(arrayCopy(v.getValue(), N), dtype); },
+        "__array__",
+        [](const V& v, py::object dtype, py::object) { return withDtype(arrayCopy(v.getValue(), N), dtype); },
         py::arg("dtype") = py::none(), py::arg("copy") = py::none());
-    cls.def("__eq__", [](const V& a, const V& b) { return a == b; }, py::is_operator());
-    cls.def("__ne__", [](const V& a, const V& b) { return a != b; }, py::is_operator());
+    cls.def(
+        "__eq__", [](const V& a, const V& b) { return a == b; }, py::is_operator());
+    cls.def(
+        "__ne__", [](const V& a, const V& b) { return a != b; }, py::is_operator());
     cls.def("__copy__", [](const V& v) { return V(v); });
     cls.def("__deepcopy__", [](const V& v, py::dict) { return V(v); });
 }
@@ -56,7 +59,8 @@ void bindIntVec3(py::module_& m, const char* name)
     cls.def(py::init([] { return I(0, 0, 0); }), "The vector (0, 0, 0).");
     cls.def(py::init<E, E, E>(), py::arg("x"), py::arg("y"), py::arg("z"));
     cls.def(py::init([name](py::sequence s) { return fromValues<I, 3>(s, name); }), py::arg("values"));
-    cls.def("set", [](I& v, E x, E y, E z) -> I& { return v.set(x, y, z), v; }, py::return_value_policy::reference);
+    cls.def(
+        "set", [](I& v, E x, E y, E z) -> I& { return v.set(x, y, z), v; }, py::return_value_policy::reference);
     defineSequence<I, 3>(cls);
     cls.def("__repr__", [name](const I& v) {
         return std::string(name) + "(" + std::to_string(v[0]) + ", " + std::to_string(v[1]) + ", " +
@@ -73,8 +77,7 @@ void bindIntVec4(py::module_& m, const char* name)
     cls.def(py::init<E, E, E, E>(), py::arg("x"), py::arg("y"), py::arg("z"), py::arg("w"));
     cls.def(py::init([name](py::sequence s) { return fromValues<I, 4>(s, name); }), py::arg("values"));
     cls.def(
-        "set", [](I& v, E x, E y, E z, E w) -> I& { return v.set(x, y, z, w), v; },
-        py::return_value_policy::reference);
+        "set", [](I& v, E x, E y, E z, E w) -> I& { return v.set(x, y, z, w), v; }, py::return_value_policy::reference);
     defineSequence<I, 4>(cls);
     cls.def("__repr__", [name](const I& v) {
         return std::string(name) + "(" + std::to_string(v[0]) + ", " + std::to_string(v[1]) + ", " +
@@ -96,16 +99,25 @@ void defineArithmetic(Cls& cls)
     cls.def("sqrLength", bound<V>(&V::sqrLength));
     cls.def("normalize", bound<V>(&V::normalize), "Scales to unit length in place; returns the length it had.");
     cls.def("equals", bound<V>(&V::equals), py::arg("v"), py::arg("tolerance"));
-    cls.def("__add__", [](const V& a, const V& b) { return a + b; }, py::is_operator());
-    cls.def("__sub__", [](const V& a, const V& b) { return a - b; }, py::is_operator());
+    cls.def(
+        "__add__", [](const V& a, const V& b) { return a + b; }, py::is_operator());
+    cls.def(
+        "__sub__", [](const V& a, const V& b) { return a - b; }, py::is_operator());
     cls.def("__neg__", [](const V& a) { return -a; });
-    cls.def("__mul__", [](const V& v, T d) { return v * d; }, py::is_operator());
-    cls.def("__rmul__", [](const V& v, T d) { return d * v; }, py::is_operator());
-    cls.def("__truediv__", [](const V& v, T d) { return v / d; }, py::is_operator());
-    cls.def("__iadd__", [](V& a, const V& b) -> V& { return a += b; }, ref, py::is_operator());
-    cls.def("__isub__", [](V& a, const V& b) -> V& { return a -= b; }, ref, py::is_operator());
-    cls.def("__imul__", [](V& v, T d) -> V& { return v *= d; }, ref, py::is_operator());
-    cls.def("__itruediv__", [](V& v, T d) -> V& { return v /= d; }, ref, py::is_operator());
+    cls.def(
+        "__mul__", [](const V& v, T d) { return v * d; }, py::is_operator());
+    cls.def(
+        "__rmul__", [](const V& v, T d) { return d * v; }, py::is_operator());
+    cls.def(
+        "__truediv__", [](const V& v, T d) { return v / d; }, py::is_operator());
+    cls.def(
+        "__iadd__", [](V& a, const V& b) -> V& { return a += b; }, ref, py::is_operator());
+    cls.def(
+        "__isub__", [](V& a, const V& b) -> V& { return a -= b; }, ref, py::is_operator());
+    cls.def(
+        "__imul__", [](V& v, T d) -> V& { return v *= d; }, ref, py::is_operator());
+    cls.def(
+        "__itruediv__", [](V& v, T d) -> V& { return v /= d; }, ref, py::is_operator());
     cls.def_property_readonly_static("divideSignature", [](py::object) { return std::string(V::divideSignature); });
 }
 
@@ -126,11 +138,16 @@ void bindVec3(py::module_& m)
     cls.def(py::init([](py::object values) { return fromValues<V, 3>(values, "SbVec3"); }), py::arg("values"),
             "From a sequence of 3 numbers or a numpy array of shape (3,) and the class's dtype.");
     defineArithmetic<V, 3>(cls);
-    cls.def("set", [](V& v, T x, T y, T z) -> V& { return v.set(x, y, z); }, ref);
-    cls.def("set", [](V& v, const Other& o) -> V& { return v.set(o); }, ref);
-    cls.def("set", [](V& v, const SbVec3int8& o) -> V& { return v.set(o); }, ref);
-    cls.def("set", [](V& v, const SbVec3int16& o) -> V& { return v.set(o); }, ref);
-    cls.def("set", [](V& v, const SbVec3int32& o) -> V& { return v.set(o); }, ref);
+    cls.def(
+        "set", [](V& v, T x, T y, T z) -> V& { return v.set(x, y, z); }, ref);
+    cls.def(
+        "set", [](V& v, const Other& o) -> V& { return v.set(o); }, ref);
+    cls.def(
+        "set", [](V& v, const SbVec3int8& o) -> V& { return v.set(o); }, ref);
+    cls.def(
+        "set", [](V& v, const SbVec3int16& o) -> V& { return v.set(o); }, ref);
+    cls.def(
+        "set", [](V& v, const SbVec3int32& o) -> V& { return v.set(o); }, ref);
     cls.def("cross", bound<V>(&V::cross), py::arg("v"));
     cls.def("closestAxis", bound<V>(&V::closestAxis));
     cls.def(
@@ -156,12 +173,18 @@ void bindVec4(py::module_& m)
     cls.def(py::init([](py::object values) { return fromValues<V, 4>(values, "SbVec4"); }), py::arg("values"),
             "From a sequence of 4 numbers or a numpy array of shape (4,) and the class's dtype.");
     defineArithmetic<V, 4>(cls);
-    cls.def("set", [](V& v, T x, T y, T z, T w) -> V& { return v.set(x, y, z, w); }, ref);
-    cls.def("set", [](V& v, const Other& o) -> V& { return v.set(o); }, ref);
-    cls.def("set", [](V& v, const SbVec4int8& o) -> V& { return v.set(o); }, ref);
-    cls.def("set", [](V& v, const SbVec4int16& o) -> V& { return v.set(o); }, ref);
-    cls.def("set", [](V& v, const SbVec4int32& o) -> V& { return v.set(o); }, ref);
-    cls.def("negate", [](V& v) -> V& { return v.negate(); }, ref);
+    cls.def(
+        "set", [](V& v, T x, T y, T z, T w) -> V& { return v.set(x, y, z, w); }, ref);
+    cls.def(
+        "set", [](V& v, const Other& o) -> V& { return v.set(o); }, ref);
+    cls.def(
+        "set", [](V& v, const SbVec4int8& o) -> V& { return v.set(o); }, ref);
+    cls.def(
+        "set", [](V& v, const SbVec4int16& o) -> V& { return v.set(o); }, ref);
+    cls.def(
+        "set", [](V& v, const SbVec4int32& o) -> V& { return v.set(o); }, ref);
+    cls.def(
+        "negate", [](V& v) -> V& { return v.negate(); }, ref);
     cls.def(
         "project",
         [](const V& v) {
@@ -188,8 +211,9 @@ void bindVectors(py::module_& m)
     bindVec4<double>(m);
     py::implicitly_convertible<SbVec3f, SbVec3d>();
 
-    m.def("divideCheck", [](const char* signature, float divisor) { divideCheck(signature, divisor); },
-          py::arg("signature"), py::arg("divisor"), "The division hook of the vectors' operator/=; it has no effect.");
+    m.def(
+        "divideCheck", [](const char* signature, float divisor) { divideCheck(signature, divisor); },
+        py::arg("signature"), py::arg("divisor"), "The division hook of the vectors' operator/=; it has no effect.");
 }
 
 } // namespace geometry_python

@@ -162,8 +162,7 @@ public:
     {
         record(precision, op, inputs, &out);
     }
-    void text(const char* precision, const std::string& op, const std::vector<Tokens>& inputs,
-              const std::string& s)
+    void text(const char* precision, const std::string& op, const std::vector<Tokens>& inputs, const std::string& s)
     {
         const Tokens out{quoted(s)};
         record(precision, op, inputs, &out);
@@ -189,13 +188,21 @@ struct Table {
     static constexpr T tiny = std::numeric_limits<T>::denorm_min() * 3;
 
     std::vector<T> scalars{0, -T(0), 1, T(-2.5), T(0.1), T(1e-3), huge, tiny, inf, -inf, nan};
-    std::vector<V3> vec3{V3(1, 2, 3),          V3(T(0.1), T(-0.2), T(0.3)), V3(-T(0), 0, -T(0)),
-                         V3(3, 4, 12),          V3(T(1e-3), 5, -7),          V3(inf, 1, 0),
-                         V3(nan, 1, 2),         V3(huge, huge, 0),           V3(T(-1.5), T(2.25), T(-7.125)),
-                         V3(0, 0, 1),           V3(tiny, 0, 0)};
-    std::vector<V4> vec4{V4(1, 2, 3, 4),  V4(T(0.1), T(0.2), T(0.3), T(0.7)), V4(-T(0), 0, -T(0), 0),
-                         V4(1, 2, 3, 0),  V4(inf, 1, 0, 1),                    V4(nan, 0, 0, 1),
-                         V4(2, 4, 6, -2), V4(huge, huge, 1, 1)};
+    std::vector<V3> vec3{V3(1, 2, 3),
+                         V3(T(0.1), T(-0.2), T(0.3)),
+                         V3(-T(0), 0, -T(0)),
+                         V3(3, 4, 12),
+                         V3(T(1e-3), 5, -7),
+                         V3(inf, 1, 0),
+                         V3(nan, 1, 2),
+                         V3(huge, huge, 0),
+                         V3(T(-1.5), T(2.25), T(-7.125)),
+                         V3(0, 0, 1),
+                         V3(tiny, 0, 0)};
+    std::vector<V4> vec4{V4(1, 2, 3, 4),         V4(T(0.1), T(0.2), T(0.3), T(0.7)),
+                         V4(-T(0), 0, -T(0), 0), V4(1, 2, 3, 0),
+                         V4(inf, 1, 0, 1),       V4(nan, 0, 0, 1),
+                         V4(2, 4, 6, -2),        V4(huge, huge, 1, 1)};
     std::vector<M> matrices;
     std::vector<R> rotations;
     // Planes are written as the normal and distance they are built from:
@@ -210,8 +217,8 @@ struct Table {
         M m = M::identity();
         matrices.push_back(m);
         // A rotation with scale and translation, not exact in binary.
-        matrices.push_back(M(T(0.36), T(0.48), T(-0.8), 0, T(-0.8), T(0.6), 0, 0, T(0.48), T(0.64), T(0.6), 0,
-                             T(1.5), T(-2.25), T(10.1), 1));
+        matrices.push_back(M(T(0.36), T(0.48), T(-0.8), 0, T(-0.8), T(0.6), 0, 0, T(0.48), T(0.64), T(0.6), 0, T(1.5),
+                             T(-2.25), T(10.1), 1));
         // Projective: column 3 is not (0, 0, 0, 1).
         matrices.push_back(M(1, T(0.2), T(0.3), T(0.01), T(0.4), 2, T(0.6), T(-0.02), T(0.7), T(0.8), 3, T(0.03),
                              T(0.9), T(1.1), T(1.3), T(1.7)));
@@ -234,8 +241,11 @@ struct Table {
         // Tiny and huge elements.
         matrices.push_back(M(huge, 0, 0, 0, 0, tiny, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1));
 
-        rotations = {R(0, 0, 0, 1),         R(T(0.1), T(0.2), T(0.3), T(0.9)), R(1, 0, 0, 0),
-                     R(T(0.5), T(0.5), T(0.5), T(0.5)), R(0, T(0.70710678), 0, T(-0.70710678)),
+        rotations = {R(0, 0, 0, 1),
+                     R(T(0.1), T(0.2), T(0.3), T(0.9)),
+                     R(1, 0, 0, 0),
+                     R(T(0.5), T(0.5), T(0.5), T(0.5)),
+                     R(0, T(0.70710678), 0, T(-0.70710678)),
                      R(V3(1, 1, 0), T(2.5))};
         R zero;
         zero.quaternion.set(0, 0, 0, 0);
@@ -244,8 +254,8 @@ struct Table {
         notANumber.quaternion.set(nan, 0, 0, 1);
         rotations.push_back(notANumber);
 
-        planeSpecs = {{V3(0, 0, 1), T(3)},   {V3(1, 0, 0), T(-2)}, {V3(0, 1, 0), T(0.5)}, {V3(1, 2, 3), T(0.1)},
-                      {V3(1, 1, 0), T(0)},   {V3(0, 0, 0), T(1)},  {V3(nan, 0, 1), T(1)}, {V3(0, 0, -2), -T(0)}};
+        planeSpecs = {{V3(0, 0, 1), T(3)}, {V3(1, 0, 0), T(-2)}, {V3(0, 1, 0), T(0.5)}, {V3(1, 2, 3), T(0.1)},
+                      {V3(1, 1, 0), T(0)}, {V3(0, 0, 0), T(1)},  {V3(nan, 0, 1), T(1)}, {V3(0, 0, -2), -T(0)}};
         for (const auto& [normal, distance] : planeSpecs) planes.emplace_back(normal, distance);
     }
 };
@@ -283,7 +293,8 @@ void writeAll(Writer& w)
             w.record(p, "vec3.add", {tokens(a), tokens(b)}, tokens(a + b));
             w.record(p, "vec3.sub", {tokens(a), tokens(b)}, tokens(a - b));
             w.record(p, "vec3.eq", {tokens(a), tokens(b)}, tokens(a == b, a != b));
-            for (const T t : tolerances) w.record(p, "vec3.equals", {tokens(a), tokens(b), tokens(t)}, tokens(a.equals(b, t)));
+            for (const T t : tolerances)
+                w.record(p, "vec3.equals", {tokens(a), tokens(b), tokens(t)}, tokens(a.equals(b, t)));
         }
         for (const T s : tab.scalars) {
             w.record(p, "vec3.mul", {tokens(a), tokens(s)}, tokens(a * s, s * a));
@@ -333,7 +344,8 @@ void writeAll(Writer& w)
         for (const V4& b : tab.vec4) {
             w.record(p, "vec4.dot", {tokens(a), tokens(b)}, tokens(a.dot(b)));
             w.record(p, "vec4.addsub", {tokens(a), tokens(b)}, tokens(a + b, a - b));
-            for (const T t : tolerances) w.record(p, "vec4.equals", {tokens(a), tokens(b), tokens(t)}, tokens(a.equals(b, t)));
+            for (const T t : tolerances)
+                w.record(p, "vec4.equals", {tokens(a), tokens(b), tokens(t)}, tokens(a.equals(b, t)));
         }
         for (const T s : tab.scalars) w.record(p, "vec4.muldiv", {tokens(a), tokens(s)}, tokens(a * s, a / s));
     }
@@ -352,7 +364,8 @@ void writeAll(Writer& w)
     // ---- matrices ----
     for (const M& a : tab.matrices) {
         w.record(p, "mat.transpose", {tokens(a)}, tokens(a.transpose()));
-        w.record(p, "mat.det", {tokens(a)}, tokens(a.det3(), a.det3(1, 2, 3, 0, 2, 3), a.det3(3, 0, 1, 2, 1, 0), a.det4()));
+        w.record(p, "mat.det", {tokens(a)},
+                 tokens(a.det3(), a.det3(1, 2, 3, 0, 2, 3), a.det3(3, 0, 1, 2, 1, 0), a.det4()));
         w.record(p, "mat.inverse", {tokens(a)}, tokens(a.inverse()));
         M checked;
         if (geometry_python::checkedInverse(a, checked)) {
@@ -374,7 +387,8 @@ void writeAll(Writer& w)
             M left = a;
             left.multiplyLeft(b);
             w.record(p, "mat.mul", {tokens(a), tokens(b)}, tokens(a * b, left, a == b, a != b));
-            for (const T t : tolerances) w.record(p, "mat.equals", {tokens(a), tokens(b), tokens(t)}, tokens(a.equals(b, t)));
+            for (const T t : tolerances)
+                w.record(p, "mat.equals", {tokens(a), tokens(b), tokens(t)}, tokens(a.equals(b, t)));
         }
         for (const T s : tab.scalars) {
             M times = a;
@@ -438,8 +452,8 @@ void writeAll(Writer& w)
                 m.composeTransform(t, r, s, so);
                 w.record(p, "mat.compose4", {tokens(t), tokens(r), tokens(s), tokens(so)}, tokens(m));
                 m.composeTransform(t, r, s, so, composeVectors[4]);
-                w.record(p, "mat.compose5",
-                         {tokens(t), tokens(r), tokens(s), tokens(so), tokens(composeVectors[4])}, tokens(m));
+                w.record(p, "mat.compose5", {tokens(t), tokens(r), tokens(s), tokens(so), tokens(composeVectors[4])},
+                         tokens(m));
             }
         }
     }
@@ -465,8 +479,10 @@ void writeAll(Writer& w)
         }
         for (const R& b : tab.rotations) {
             w.record(p, "rot.mul", {tokens(a), tokens(b)}, tokens(a * b, a == b, a != b));
-            for (const T t : tolerances) w.record(p, "rot.equals", {tokens(a), tokens(b), tokens(t)}, tokens(a.equals(b, t)));
-            for (const T t : fractions) w.record(p, "rot.slerp", {tokens(a), tokens(b), tokens(t)}, tokens(R::slerp(a, b, t)));
+            for (const T t : tolerances)
+                w.record(p, "rot.equals", {tokens(a), tokens(b), tokens(t)}, tokens(a.equals(b, t)));
+            for (const T t : fractions)
+                w.record(p, "rot.slerp", {tokens(a), tokens(b), tokens(t)}, tokens(R::slerp(a, b, t)));
         }
         for (const T s : tab.scalars) {
             R times = a;
@@ -491,7 +507,8 @@ void writeAll(Writer& w)
             w.record(p, "line.closestPoint", {tokens(v3[i]), tokens(v3[j]), tokens(q)}, tokens(a.closestPoint(q)));
             const L b(q, v3[(i + 2 * j + 1) % v3.size()]);
             V3 onA, onB;
-            const std::vector<Tokens> in{tokens(v3[i]), tokens(v3[j]), tokens(q), tokens(v3[(i + 2 * j + 1) % v3.size()])};
+            const std::vector<Tokens> in{tokens(v3[i]), tokens(v3[j]), tokens(q),
+                                         tokens(v3[(i + 2 * j + 1) % v3.size()])};
             if (a.closestPoints(b, onA, onB)) {
                 w.record(p, "line.closestPoints", in, tokens(onA, onB));
             } else {
