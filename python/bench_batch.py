@@ -13,6 +13,7 @@ array unless out= is given).
 """
 import argparse
 import json
+import math
 import statistics
 import subprocess
 import time
@@ -52,36 +53,45 @@ def main():
     parser.add_argument("--timing", default="build/py/python/geometry_python_batch_timing",
                         help="the C++ timing program (built with -DGEOMETRY_BUILD_PYTHON=ON)")
     parser.add_argument("--count", type=int, default=1000000)
-    parser.add_argument("--repetitions", type=int, default=21)
+    parser.add_argument("--repetitions", type=int, default=7, help="runs per round and side")
+    parser.add_argument("--rounds", type=int, default=7)
     parser.add_argument("--calls", type=int, default=200000, help="calls per timing of the small calls")
     args = parser.parse_args()
 
-    print("batch transformPoint of %d points, median of %d runs" % (args.count, args.repetitions))
-    print("%-9s %12s %12s %12s %12s %8s %8s" % ("precision", "C++ prealloc", "Python out=", "C++ fresh",
-                                                   "Python new", "ratio", "ratio"))
+    print("batch transformPoint of %d points: median times of %d rounds of %d runs; the ratio is Python / C++,"
+          " the median of the rounds' ratios (each round runs both sides back to back, so that a busy machine"
+          " slows both)" % (args.count, args.rounds, args.repetitions))
+    print("%-9s %12s %12s %8s %12s %12s %8s" % ("precision", "C++ prealloc", "Python out=", "ratio", "C++ fresh",
+                                                   "Python new", "ratio"))
     for p, dtype in (("f", np.float32), ("d", np.float64)):
         m = matrix(getattr(geometry, "SbMat44" + p))
         src = points(args.count, dtype)
         out = np.empty_like(src)
-        python_out = median_ms(lambda: m.transformPoint(src, out=out), args.repetitions)
-        python_new = median_ms(lambda: m.transformPoint(src), args.repetitions)
-        cpp = json.loads(subprocess.run([args.timing, p, str(args.count), str(args.repetitions)], check=True,
-                                        capture_output=True, text=True).stdout)
-        print("%-9s %9.3f ms %9.3f ms %9.3f ms %9.3f ms %7.2fx %7.2fx" % (
-            p, cpp["prealloc_ms"], python_out, cpp["fresh_ms"], python_new,
-            python_out / cpp["prealloc_ms"], python_new / cpp["fresh_ms"]))
+        rounds = []
+        for _ in range(args.rounds):
+            cpp = json.loads(subprocess.run([args.timing, p, str(args.count), str(args.repetitions)], check=True,
+                                            capture_output=True, text=True).stdout)
+            python_out = median_ms(lambda: m.transformPoint(src, out=out), args.repetitions)
+            python_new = median_ms(lambda: m.transformPoint(src), args.repetitions)
+            rounds.append((cpp["prealloc_ms"], python_out, cpp["fresh_ms"], python_new))
+        med = [statistics.median(r[i] for r in rounds) for i in range(4)]
+        ratio_out = statistics.median(r[1] / r[0] for r in rounds)
+        ratio_new = statistics.median(r[3] / r[2] for r in rounds)
+        print("%-9s %9.3f ms %9.3f ms %7.2fx %9.3f ms %9.3f ms %7.2fx" % (p, med[0], med[1], ratio_out, med[2],
+                                                                          med[3], ratio_new))
 
     v = geometry.SbVec3f(1, 2, 3)
     w = geometry.SbVec3f(4, 5, 6)
     m = matrix(geometry.SbMat44f)
     one = points(1, np.float32)
-    namespace = {"v": v, "w": w, "m": m, "one": one, "a": 1.5, "b": 2.5}
+    namespace = {"v": v, "w": w, "m": m, "one": one, "a": 1.5, "b": 2.5, "hypot": math.hypot}
     print("\nper call, best of 5 x %d" % args.calls)
     for label, statement in (("SbVec3f.dot", "v.dot(w)"),
                              ("SbMat44f.transformPoint(SbVec3f)", "m.transformPoint(v)"),
                              ("SbMat44f.transformPoint, (1, 3) array", "m.transformPoint(one)"),
+                             ("for scale: math.hypot(a, b), a C function", "hypot(a, b)"),
                              ("for scale: Python float a * b", "a * b")):
-        print("  %-40s %7.1f ns" % (label, per_call_ns(statement, namespace, args.calls)))
+        print("  %-44s %7.1f ns" % (label, per_call_ns(statement, namespace, args.calls)))
 
 
 if __name__ == "__main__":
