@@ -128,11 +128,12 @@ void defineTransform(Cls& cls, const char* name, void (M::*single)(const V&, V&)
             if (!py::isinstance<py::array>(points) && out.is_none()) {
                 // A vector that converts implicitly (an SbVec3f for a double
                 // matrix), as the C++ call accepts it.
-                V v;
+                V v{};
                 try {
                     v = points.cast<V>();
                 } catch (const py::cast_error&) {
-                    checkedBatch<T>(points, Width, name); // raises the TypeError
+                    checkedBatch<T>(points, Width, name); // neither a vector nor an array: TypeError
+                    throw;
                 }
                 V result;
                 (m.*single)(v, result);

@@ -212,7 +212,7 @@ void bindVectors(py::module_& m)
     py::implicitly_convertible<SbVec3f, SbVec3d>();
 
     m.def(
-        "divideCheck", [](const char* signature, float divisor) { divideCheck(signature, divisor); },
+        "divideCheck", [](const char* signature, double divisor) { divideCheck(signature, divisor); },
         py::arg("signature"), py::arg("divisor"), "The division hook of the vectors' operator/=; it has no effect.");
 }
 
