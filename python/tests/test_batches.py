@@ -20,6 +20,18 @@ def expected_bits(tokens, p):
     return np.array([int(t, 16) for t in tokens], dtype=UINTS[p])
 
 
+def assert_same_bits(actual, tokens, p, message):
+    """actual (a float array) has the bits of the expected tokens, except
+    that a NaN may differ in its sign bit alone (see test_same_bits)."""
+    got = bits(np.ascontiguousarray(actual), p).ravel().copy()
+    want = expected_bits(tokens, p)
+    sign = UINTS[p](1) << UINTS[p](8 * np.dtype(DTYPES[p]).itemsize - 1)
+    both_nan = np.isnan(actual.ravel()) & np.isnan(want.view(DTYPES[p]))
+    got[both_nan] |= sign
+    want[both_nan] |= sign
+    np.testing.assert_array_equal(got, want, err_msg=message)
+
+
 @pytest.fixture(scope="module")
 def transform_table(expected_records):
     """For each precision and matrix: the points, and what each of the three
@@ -61,12 +73,11 @@ def test_batches_give_the_single_call_bits(transform_table):
                             ("transformDirection", "direction")):
             out = getattr(m, method)(points)
             assert out.dtype == DTYPES[p] and out.shape == points.shape
-            np.testing.assert_array_equal(bits(out, p).ravel(), expected_bits(entry[key], p),
-                                          err_msg="%s%s of %s" % (method, p, m_tokens))
+            assert_same_bits(out, entry[key], p, "%s%s of %s" % (method, p, m_tokens))
         np.testing.assert_array_equal(bits(points, p), bits(before, p))
     for (p, m_tokens), entry in vec4.items():
         out = matrix_of(p, m_tokens).transformVec4(points_of(p, entry["points"]))
-        np.testing.assert_array_equal(bits(out, p).ravel(), expected_bits(entry["out"], p))
+        assert_same_bits(out, entry["out"], p, "transformVec4%s of %s" % (p, m_tokens))
 
 
 @pytest.mark.parametrize("p", ["f", "d"])
