@@ -25,6 +25,13 @@ public:
     /// normalised quaternion. The zero quaternion gives NaN components. src
     /// and dst may be the same vector.
     void rotateVector(const SbVec3d& src, SbVec3d& dst) const noexcept;
+    /// rotateVector(src, dst), returning dst.
+    SbVec3d rotateVector(const SbVec3d& src) const noexcept
+    {
+        SbVec3d dst;
+        rotateVector(src, dst);
+        return dst;
+    }
 };
 
 #endif

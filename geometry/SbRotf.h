@@ -25,6 +25,13 @@ public:
     /// rotation is exact only for a unit quaternion. src and dst may be the
     /// same vector.
     void rotateVector(const SbVec3f& src, SbVec3f& dst) const noexcept;
+    /// rotateVector(src, dst), returning dst.
+    SbVec3f rotateVector(const SbVec3f& src) const noexcept
+    {
+        SbVec3f dst;
+        rotateVector(src, dst);
+        return dst;
+    }
 };
 
 #endif

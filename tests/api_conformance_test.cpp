@@ -563,7 +563,10 @@ TYPED_TEST(ApiConformance, LinesAndPlanes)
     lift.setTranslate(V3(0, 0, 5));
     plane.transform(lift);
     EXPECT_EQ(plane.originDistance(), T(8));
-    EXPECT_TRUE(plane != z3 || plane == z3);
+    const P z8(V3(0, 0, 1), 8);
+    EXPECT_TRUE(plane == z8);
+    EXPECT_FALSE(plane != z8);
+    EXPECT_TRUE(plane != P(V3(0, 0, 1), 3));
     EXPECT_FALSE(printed(z3).empty());
 }
 
