@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TypedTests.h"
 #include "BitCompare.h"
 #include "DecompositionSupport.h"
 #include "geometry/decomposition/Polar.h"
@@ -45,8 +46,7 @@ protected:
         dec::border(out);
     }
 };
-using Precisions = ::testing::Types<float, double>;
-TYPED_TEST_SUITE(Polar, Precisions);
+TYPED_TEST_SUITE(Polar, testing_support::Precisions, testing_support::PrecisionName);
 
 TYPED_TEST(Polar, RotationIsItsOwnFactorAfterOnePass)
 {
