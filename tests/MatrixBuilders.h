@@ -7,7 +7,7 @@ namespace testing_support {
 
 /// The matrix with rows v, each value converted to the matrix's element
 /// type (rounded to nearest for float).
-template <class M, class S>
+template <class M, class S = double>
 M fromRows(const S (&v)[4][4])
 {
     using T = typename M::value_type;

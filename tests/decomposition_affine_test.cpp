@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TypedTests.h"
 #include "BitCompare.h"
+#include "TypedTests.h"
 #include "geometry/SbMat44d.h"
 #include "geometry/SbMat44f.h"
 #include "geometry/SbRotd.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "TypedTests.h"
 #include "BitCompare.h"
 #include "DecompositionSupport.h"
+#include "TypedTests.h"
 #include "geometry/SbVec4d.h"
 #include "geometry/SbVec4f.h"
 #include "geometry/decomposition/Jacobi.h"

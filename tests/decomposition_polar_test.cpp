@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "TypedTests.h"
 #include "BitCompare.h"
 #include "DecompositionSupport.h"
+#include "TypedTests.h"
 #include "geometry/decomposition/Polar.h"
 
 namespace {

@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include "BitCompare.h"
 #include "MatrixBuilders.h"
 #include "TypedTests.h"
-#include "BitCompare.h"
 #include "geometry/SbMat44d.h"
 #include "geometry/SbMat44f.h"
 #include "geometry/SbRotd.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TypedTests.h"
 #include "BitCompare.h"
+#include "TypedTests.h"
 #include "geometry/SbLine3d.h"
 #include "geometry/SbLine3f.h"
 

@@ -6,8 +6,8 @@
 #include <type_traits>
 
 #include "BitCompare.h"
-#include "PrintCapture.h"
 #include "MatrixBuilders.h"
+#include "PrintCapture.h"
 #include "TypedTests.h"
 #include "geometry/SbMat44d.h"
 #include "geometry/SbMat44f.h"

@@ -7,8 +7,9 @@
 #include <limits>
 #include <random>
 
-#include "MatrixBuilders.h"
 #include "BitCompare.h"
+#include "MatrixBuilders.h"
+#include "TypedTests.h"
 #include "geometry/SbMat44d.h"
 #include "geometry/SbMat44f.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TypedTests.h"
 #include "BitCompare.h"
+#include "TypedTests.h"
 #include "geometry/SbMat44d.h"
 #include "geometry/SbMat44f.h"
 
