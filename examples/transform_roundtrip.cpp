@@ -67,10 +67,8 @@ int main()
     std::printf("points\n");
     const SbVec3f points[] = {SbVec3f(0, 0, 0), SbVec3f(1, 0, 0), SbVec3f(0, 1, 0), SbVec3f(1, 1, 1)};
     for (const SbVec3f& p : points) {
-        SbVec3f moved;
-        SbVec3f back;
-        m.transformPoint(p, moved);
-        inv.transformPoint(moved, back);
+        const SbVec3f moved = m.transformPoint(p);
+        const SbVec3f back = inv.transformPoint(moved);
         std::printf("  (%g, %g, %g) -> (%g, %g, %g) -> back (%g, %g, %g)\n", tidy(p[0]), tidy(p[1]), tidy(p[2]),
                     tidy(moved[0]), tidy(moved[1]), tidy(moved[2]), tidy(back[0]), tidy(back[1]), tidy(back[2]));
         ok = ok && (back - p).length() < 1e-5f;
@@ -82,8 +80,7 @@ int main()
     show("before", plane);
     plane.transform(m);
     show("after", plane);
-    SbVec3f onPlane;
-    m.transformPoint(SbVec3f(0, 1, 5), onPlane);
+    const SbVec3f onPlane = m.transformPoint(SbVec3f(0, 1, 5));
     const float offPlane = plane.distanceTo(onPlane);
     std::printf("  image of (0, 1, 5), which lay on the plane, is %g from the moved plane\n", tidy(offPlane));
     ok = ok && std::fabs(offPlane) < 1e-5f;

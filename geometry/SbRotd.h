@@ -10,6 +10,39 @@
 /// a * b applies a first; positive angles (radians) turn counter-clockwise
 /// seen from the positive end of the axis. The default constructor gives the
 /// identity (0, 0, 0, 1).
+///
+/// @par Operations
+/// Every operation of the class under its own types, with a short note; the
+/// full doc comments are at the declarations (the shared ones in
+/// geometry/detail/).
+/// @code
+/// SbRotd();                                      // the identity (0, 0, 0, 1)
+/// SbRotd(double x, double y, double z, double w); // normalised; also explicit SbRotd(const double (&v)[4])
+/// SbRotd(const SbVec3d& axis, double radians);   // as setAxisAngle
+/// SbRotd(const SbVec3d& from, const SbVec3d& to); // as setFromTo: the shortest arc
+/// explicit SbRotd(const SbMat44d& m);            // as setMatrix
+/// static SbRotd identity();
+/// SbRotd& set(double x, double y, double z, double w); // normalised; also set(const double v[4])
+/// const double* get() const;                     // x, y, z, w; also get(x, y, z, w)
+/// SbVec4d quaternion;                            // the stored (x, y, z, w), public
+/// SbRotd& setAxisAngle(const SbVec3d& axis, double radians);
+/// void getAxisAngle(SbVec3d& axis, double& radians) const; // angle in [0, 2π]; the zero quaternion
+///                                                // gives π about the zero axis
+/// SbRotd& setMatrix(const SbMat44d& m);          // from the upper-left 3x3
+/// void getMatrix(SbMat44d& m) const;             // declared below
+/// SbRotd& setFromTo(const SbVec3d& from, const SbVec3d& to);
+/// SbRotd operator*(const SbRotd& a, const SbRotd& b); // applies a first, then b; normalised
+/// SbRotd& operator*=(const SbRotd& q);           // first this, then q
+/// SbRotd& operator*=(double s);                  // scales the components, not the angle
+/// SbRotd& invert();                              // inverse() returns the copy
+/// void rotateVector(const SbVec3d& src, SbVec3d& dst) const; // declared below
+/// SbVec3d rotateVector(const SbVec3d& src) const;
+/// static SbRotd slerp(const SbRotd& rot0, const SbRotd& rot1, double t); // along the shorter arc
+/// void scaleAngle(double factor);
+/// bool equals(const SbRotd& r, double tolerance) const; // squared distance; q and -q far apart
+/// bool operator==(const SbRotd& a, const SbRotd& b); // exact components; also !=
+/// void print(FILE* fp) const;                    // "x y z w\n"; os << r in SbIostream.h
+/// @endcode
 class SbRotd : public geometry::detail::RotBase<double, SbRotd> {
 public:
     using RotBase::RotBase;
@@ -25,6 +58,13 @@ public:
     /// normalised quaternion. The zero quaternion gives NaN components. src
     /// and dst may be the same vector.
     void rotateVector(const SbVec3d& src, SbVec3d& dst) const noexcept;
+    /// rotateVector(src, dst), returning dst.
+    SbVec3d rotateVector(const SbVec3d& src) const noexcept
+    {
+        SbVec3d dst;
+        rotateVector(src, dst);
+        return dst;
+    }
 };
 
 #endif

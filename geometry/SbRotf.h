@@ -11,6 +11,39 @@
 /// value to float once. a * b applies a first; positive angles (radians)
 /// turn counter-clockwise seen from the positive end of the axis. The
 /// default constructor gives the identity (0, 0, 0, 1).
+///
+/// @par Operations
+/// Every operation of the class under its own types, with a short note; the
+/// full doc comments are at the declarations (the shared ones in
+/// geometry/detail/).
+/// @code
+/// SbRotf();                                      // the identity (0, 0, 0, 1)
+/// SbRotf(float x, float y, float z, float w);    // normalised; also explicit SbRotf(const float (&v)[4])
+/// SbRotf(const SbVec3f& axis, float radians);    // as setAxisAngle
+/// SbRotf(const SbVec3f& from, const SbVec3f& to); // as setFromTo: the shortest arc
+/// explicit SbRotf(const SbMat44f& m);            // as setMatrix
+/// static SbRotf identity();
+/// SbRotf& set(float x, float y, float z, float w); // normalised; also set(const float v[4])
+/// const float* get() const;                      // x, y, z, w; also get(x, y, z, w)
+/// SbVec4f quaternion;                            // the stored (x, y, z, w), public
+/// SbRotf& setAxisAngle(const SbVec3f& axis, float radians);
+/// void getAxisAngle(SbVec3f& axis, float& radians) const; // angle in [0, 2π]; the zero quaternion
+///                                                // gives π about the zero axis
+/// SbRotf& setMatrix(const SbMat44f& m);          // from the upper-left 3x3
+/// void getMatrix(SbMat44f& m) const;             // declared below
+/// SbRotf& setFromTo(const SbVec3f& from, const SbVec3f& to);
+/// SbRotf operator*(const SbRotf& a, const SbRotf& b); // applies a first, then b; normalised
+/// SbRotf& operator*=(const SbRotf& q);           // first this, then q
+/// SbRotf& operator*=(float s);                   // scales the components, not the angle
+/// SbRotf& invert();                              // inverse() returns the copy
+/// void rotateVector(const SbVec3f& src, SbVec3f& dst) const; // declared below
+/// SbVec3f rotateVector(const SbVec3f& src) const;
+/// static SbRotf slerp(const SbRotf& rot0, const SbRotf& rot1, float t); // along the shorter arc
+/// void scaleAngle(float factor);
+/// bool equals(const SbRotf& r, float tolerance) const; // squared distance; q and -q far apart
+/// bool operator==(const SbRotf& a, const SbRotf& b); // exact components; also !=
+/// void print(FILE* fp) const;                    // "x y z w\n"; os << r in SbIostream.h
+/// @endcode
 class SbRotf : public geometry::detail::RotBase<float, SbRotf> {
 public:
     using RotBase::RotBase;
@@ -25,6 +58,13 @@ public:
     /// rotation is exact only for a unit quaternion. src and dst may be the
     /// same vector.
     void rotateVector(const SbVec3f& src, SbVec3f& dst) const noexcept;
+    /// rotateVector(src, dst), returning dst.
+    SbVec3f rotateVector(const SbVec3f& src) const noexcept
+    {
+        SbVec3f dst;
+        rotateVector(src, dst);
+        return dst;
+    }
 };
 
 #endif

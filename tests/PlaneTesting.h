@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "BitCompare.h"
+#include "TypedTests.h"
 #include "geometry/SbMat44d.h"
 #include "geometry/SbMat44f.h"
 #include "geometry/SbPlane3d.h"

@@ -87,6 +87,7 @@ struct Shapes {
     SAME_TYPE(con<V3>().length(), T);
     SAME_TYPE(con<V3>().sqrLength(), T);
     SAME_TYPE(mut<V3>().normalize(), T);
+    SAME_TYPE(con<V3>().normalized(), V3);
     SAME_TYPE(mut<V3>() *= T(), V3&);
     SAME_TYPE(mut<V3>() /= T(), V3&);
     SAME_TYPE(mut<V3>() += con<V3>(), V3&);
@@ -117,6 +118,7 @@ struct Shapes {
     SAME_TYPE(con<V4>().length(), T);
     SAME_TYPE(con<V4>().sqrLength(), T);
     SAME_TYPE(mut<V4>().normalize(), T);
+    SAME_TYPE(con<V4>().normalized(), V4);
     SAME_TYPE(mut<V4>() *= T(), V4&);
     SAME_TYPE(mut<V4>() /= T(), V4&);
     SAME_TYPE(mut<V4>() += con<V4>(), V4&);
@@ -169,6 +171,11 @@ struct Shapes {
     SAME_TYPE(con<M>().transformDirection(con<V3>(), mut<V3>()), void);
     SAME_TYPE(con<M>().transformVec4(con<V4>(), mut<V4>()), void);
     SAME_TYPE(con<M>().transformLine(con<L>(), mut<L>()), void);
+    SAME_TYPE(con<M>().transformPoint(con<V3>()), V3);
+    SAME_TYPE(con<M>().transformPointColumn(con<V3>()), V3);
+    SAME_TYPE(con<M>().transformDirection(con<V3>()), V3);
+    SAME_TYPE(con<M>().transformVec4(con<V4>()), V4);
+    SAME_TYPE(con<M>().transformLine(con<L>()), L);
     SAME_TYPE(mut<M>() = con<R>(), M&);
     SAME_TYPE(con<M>().decomposeTransform(mut<V3>(), mut<R>(), mut<V3>(), mut<R>()), void);
     SAME_TYPE(con<M>().decomposeTransform(mut<V3>(), mut<R>(), mut<V3>(), mut<R>(), con<V3>()), void);
@@ -196,6 +203,7 @@ struct Shapes {
     SAME_TYPE(con<R>().getMatrix(mut<M>()), void);
     SAME_TYPE(mut<R>().setMatrix(con<M>()), R&);
     SAME_TYPE(con<R>().rotateVector(con<V3>(), mut<V3>()), void);
+    SAME_TYPE(con<R>().rotateVector(con<V3>()), V3);
     SAME_TYPE(mut<R>().setFromTo(con<V3>(), con<V3>()), R&);
     SAME_TYPE(R::slerp(con<R>(), con<R>(), T()), R);
     SAME_TYPE(mut<R>().scaleAngle(T()), void);
@@ -206,6 +214,7 @@ struct Shapes {
     SAME_TYPE(con<L>().position(), const V3&);
     SAME_TYPE(con<L>().direction(), const V3&);
     SAME_TYPE(con<L>().closestPoint(con<V3>()), V3);
+    SAME_TYPE(L::fromPointDirection(con<V3>(), con<V3>()), L);
     SAME_TYPE(con<L>().closestPoints(con<L>(), mut<V3>(), mut<V3>()), bool);
     SAME_TYPE(con<L>().print(stdout), void);
 
@@ -563,7 +572,10 @@ TYPED_TEST(ApiConformance, LinesAndPlanes)
     lift.setTranslate(V3(0, 0, 5));
     plane.transform(lift);
     EXPECT_EQ(plane.originDistance(), T(8));
-    EXPECT_TRUE(plane != z3 || plane == z3);
+    const P z8(V3(0, 0, 1), 8);
+    EXPECT_TRUE(plane == z8);
+    EXPECT_FALSE(plane != z8);
+    EXPECT_TRUE(plane != P(V3(0, 0, 1), 3));
     EXPECT_FALSE(printed(z3).empty());
 }
 

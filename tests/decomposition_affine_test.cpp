@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "BitCompare.h"
+#include "TypedTests.h"
 #include "geometry/SbMat44d.h"
 #include "geometry/SbMat44f.h"
 #include "geometry/SbRotd.h"
@@ -69,8 +70,7 @@ protected:
         }
     }
 };
-using Precisions = ::testing::Types<float, double>;
-TYPED_TEST_SUITE(Affine, Precisions);
+TYPED_TEST_SUITE(Affine, testing_support::Precisions, testing_support::PrecisionName);
 
 TYPED_TEST(Affine, CycleAxesMovesTheValueRoundThroughSlotThree)
 {

@@ -7,6 +7,7 @@
 
 #include "BitCompare.h"
 #include "DecompositionSupport.h"
+#include "TypedTests.h"
 #include "geometry/SbVec4d.h"
 #include "geometry/SbVec4f.h"
 #include "geometry/decomposition/Jacobi.h"
@@ -41,8 +42,7 @@ protected:
         return worst;
     }
 };
-using Precisions = ::testing::Types<float, double>;
-TYPED_TEST_SUITE(Spectral, Precisions);
+TYPED_TEST_SUITE(Spectral, testing_support::Precisions, testing_support::PrecisionName);
 
 // Blocks with nothing to rotate: already diagonal, or with the only non-zero
 // off-diagonal element NaN, which is never rotated (all sweeps run, since

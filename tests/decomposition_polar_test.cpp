@@ -9,6 +9,7 @@
 
 #include "BitCompare.h"
 #include "DecompositionSupport.h"
+#include "TypedTests.h"
 #include "geometry/decomposition/Polar.h"
 
 namespace {
@@ -45,8 +46,7 @@ protected:
         dec::border(out);
     }
 };
-using Precisions = ::testing::Types<float, double>;
-TYPED_TEST_SUITE(Polar, Precisions);
+TYPED_TEST_SUITE(Polar, testing_support::Precisions, testing_support::PrecisionName);
 
 TYPED_TEST(Polar, RotationIsItsOwnFactorAfterOnePass)
 {

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "BitCompare.h"
+#include "MatrixBuilders.h"
+#include "TypedTests.h"
 #include "geometry/SbMat44d.h"
 #include "geometry/SbMat44f.h"
 #include "geometry/SbRotd.h"
@@ -30,6 +32,7 @@ struct Kinds {
     using Vec3 = V;
     using Rot = R;
     using T = typename V::value_type;
+    using value_type = T;
 };
 using Both = ::testing::Types<Kinds<SbMat44f, SbVec3f, SbRotf>, Kinds<SbMat44d, SbVec3d, SbRotd>>;
 
@@ -80,7 +83,7 @@ protected:
         return worst / big;
     }
 };
-TYPED_TEST_SUITE(Decompose, Both);
+TYPED_TEST_SUITE(Decompose, Both, testing_support::PrecisionName);
 
 // The results for simple matrices. Rows marked exact are compared bit for
 // bit (negative zeros included), the others within a few units of rounding.
@@ -371,10 +374,7 @@ TYPED_TEST(Decompose, GenericMatricesBitForBit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Mat m;
-        for (int i = 0; i < 4; ++i) {
-            for (int j = 0; j < 4; ++j) m[i][j] = T(c.m[i][j]);
-        }
+        const Mat m = testing_support::fromRows<Mat>(c.m);
         const Parts& want = std::is_same<T, float>::value ? c.single : c.twin;
         const auto p = TestFixture::decompose(m);
         for (int i = 0; i < 3; ++i) EXPECT_BITEQ(p.translation[i], T(c.m[3][i])) << i;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "BitCompare.h"
+#include "TypedTests.h"
 #include "geometry/SbLine3d.h"
 #include "geometry/SbLine3f.h"
 
@@ -19,7 +20,7 @@ protected:
     using T = typename Vec3::value_type;
 };
 using Both = ::testing::Types<SbLine3f, SbLine3d>;
-TYPED_TEST_SUITE(Line, Both);
+TYPED_TEST_SUITE(Line, Both, testing_support::PrecisionName);
 
 TYPED_TEST(Line, TwoPointsGivePositionAndUnitDirection)
 {

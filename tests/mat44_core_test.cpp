@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "BitCompare.h"
+#include "MatrixBuilders.h"
 #include "PrintCapture.h"
 #include "TypedTests.h"
 #include "geometry/SbMat44d.h"
@@ -33,11 +34,7 @@ using IntMatrix = long long[4][4];
 template <class M>
 M fromIntegers(const IntMatrix& a)
 {
-    M m;
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) m[i][j] = static_cast<typename M::value_type>(a[i][j]);
-    }
-    return m;
+    return testing_support::fromRows<M>(a);
 }
 
 /// a·b in exact integer arithmetic, as the expected value of float products.

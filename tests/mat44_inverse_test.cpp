@@ -8,6 +8,8 @@
 #include <random>
 
 #include "BitCompare.h"
+#include "MatrixBuilders.h"
+#include "TypedTests.h"
 #include "geometry/SbMat44d.h"
 #include "geometry/SbMat44f.h"
 
@@ -16,16 +18,7 @@ namespace {
 using testing_support::sameComponents;
 using testing_support::sameElements;
 
-template <class M>
-M fromRows(const double (&v)[4][4])
-{
-    using T = typename M::value_type;
-    M m;
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) m[i][j] = static_cast<T>(v[i][j]);
-    }
-    return m;
-}
+using testing_support::fromRows;
 
 // Ugly values on purpose: the rounding of each intermediate shows in the
 // last bits. Plain partial pivoting would take row 2 first (the largest
@@ -117,7 +110,7 @@ protected:
 };
 
 using MatrixTypes = ::testing::Types<SbMat44f, SbMat44d>;
-TYPED_TEST_SUITE(Mat44InverseTest, MatrixTypes);
+TYPED_TEST_SUITE(Mat44InverseTest, MatrixTypes, testing_support::PrecisionName);
 
 // ---- determinants ------------------------------------------------------------
 

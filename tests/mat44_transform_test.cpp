@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "BitCompare.h"
+#include "TypedTests.h"
 #include "geometry/SbMat44d.h"
 #include "geometry/SbMat44f.h"
 
@@ -19,6 +20,7 @@ struct Kinds {
     using Vec4 = V4;
     using Line = L;
     using T = typename V3::value_type;
+    using value_type = T;
 };
 using Both = ::testing::Types<Kinds<SbMat44f, SbVec3f, SbVec4f, SbLine3f>, Kinds<SbMat44d, SbVec3d, SbVec4d, SbLine3d>>;
 
@@ -46,7 +48,7 @@ protected:
         return m;
     }
 };
-TYPED_TEST_SUITE(Transform, Both);
+TYPED_TEST_SUITE(Transform, Both, testing_support::PrecisionName);
 
 TYPED_TEST(Transform, TranslationMovesPointsButNotDirections)
 {

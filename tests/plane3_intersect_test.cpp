@@ -12,7 +12,7 @@ template <class Plane>
 class PlaneIntersectTest : public PlaneFixture<Plane> {
 };
 
-TYPED_TEST_SUITE(PlaneIntersectTest, PlaneTypes);
+TYPED_TEST_SUITE(PlaneIntersectTest, PlaneTypes, testing_support::PrecisionName);
 
 // ---- a plane and a line ----------------------------------------------------
 

@@ -16,7 +16,7 @@ template <class Plane>
 class Plane3Test : public PlaneFixture<Plane> {
 };
 
-TYPED_TEST_SUITE(Plane3Test, PlaneTypes);
+TYPED_TEST_SUITE(Plane3Test, PlaneTypes, testing_support::PrecisionName);
 
 TYPED_TEST(Plane3Test, ThreePointsRunCounterClockwiseSeenFromThePositiveSide)
 {

@@ -13,7 +13,7 @@ template <class Plane>
 class PlaneTransformTest : public PlaneFixture<Plane> {
 };
 
-TYPED_TEST_SUITE(PlaneTransformTest, PlaneTypes);
+TYPED_TEST_SUITE(PlaneTransformTest, PlaneTypes, testing_support::PrecisionName);
 
 TYPED_TEST(PlaneTransformTest, TranslationScaleAndHalfTurn)
 {

@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TYPED_TEST_SUITE(PointOfPlanesTest, PlaneTypes);
+TYPED_TEST_SUITE(PointOfPlanesTest, PlaneTypes, testing_support::PrecisionName);
 
 TYPED_TEST(PointOfPlanesTest, AxisPlanesInAnyOrder)
 {

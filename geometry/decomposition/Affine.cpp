@@ -20,18 +20,19 @@ using detail::Wide;
 
 namespace {
 
-// √½ as the single-precision value nearest to it, in both kernels: the
-// double kernel uses 0.70710677 widened (0.7071067690849304), not the double
-// nearest to √½, and the normalising constructor makes the rotations built
-// from it unit length.
+// √½ as the single-precision value nearest to it, in both kernels, on
+// purpose: the double kernel uses 0.70710677 widened (0.7071067690849304),
+// not the double nearest to √½, so that both precisions rank the candidate
+// rotations alike; the normalising constructor makes the rotations built
+// from it unit length. Replacing it by the double √½ changes results.
 constexpr float sqrtHalf = 0.70710677f;
 
 template <class T>
-void exchange(T (&ka)[4], int i, int j) noexcept
+void exchange(T (&factors)[4], int i, int j) noexcept
 {
-    ka[3] = ka[i];
-    ka[i] = ka[j];
-    ka[j] = ka[3];
+    factors[3] = factors[i];
+    factors[i] = factors[j];
+    factors[j] = factors[3];
 }
 
 } // namespace
@@ -52,18 +53,18 @@ const StretchRotations<T>& stretchRotations() noexcept
 }
 
 template <class T>
-void cycleAxes(T (&ka)[4], int flag) noexcept
+void cycleAxes(T (&factors)[4], int flag) noexcept
 {
     if (flag) {
-        ka[3] = ka[0];
-        ka[0] = ka[1];
-        ka[1] = ka[2];
-        ka[2] = ka[3];
+        factors[3] = factors[0];
+        factors[0] = factors[1];
+        factors[1] = factors[2];
+        factors[2] = factors[3];
     } else {
-        ka[3] = ka[2];
-        ka[2] = ka[1];
-        ka[1] = ka[0];
-        ka[0] = ka[3];
+        factors[3] = factors[2];
+        factors[2] = factors[1];
+        factors[1] = factors[0];
+        factors[0] = factors[3];
     }
 }
 
@@ -75,17 +76,17 @@ typename detail::Family<T>::Rot canonicalizeStretch(typename detail::Family<T>::
     const StretchRotations<T>& c = stretchRotations<T>();
     Rot p;
     // Slot 3 is scratch for exchanges.
-    T ka[4] = {k[0], k[1], k[2], 0};
+    T factors[4] = {k[0], k[1], k[2], 0};
 
     // Exact comparisons: NaN is never equal, so NaN factors count as
     // distinct.
     int distinct; // 0, 1, 2: the one axis whose factor differs; 3: all differ
-    if (ka[0] == ka[1]) {
-        if (ka[0] == ka[2]) return q.inverse(); // any rotation fits: undo q
+    if (factors[0] == factors[1]) {
+        if (factors[0] == factors[2]) return q.inverse(); // any rotation fits: undo q
         distinct = 2;
-    } else if (ka[0] == ka[2]) {
+    } else if (factors[0] == factors[2]) {
         distinct = 1;
-    } else if (ka[1] == ka[2]) {
+    } else if (factors[1] == factors[2]) {
         distinct = 0;
     } else {
         distinct = 3;
@@ -100,11 +101,11 @@ typename detail::Family<T>::Rot canonicalizeStretch(typename detail::Family<T>::
         if (distinct == 0) {
             qtoz = c.xToZ;
             q = qtoz * q;
-            exchange(ka, 0, 2);
+            exchange(factors, 0, 2);
         } else if (distinct == 1) {
             qtoz = c.yToZ;
             q = qtoz * q;
-            exchange(ka, 1, 2);
+            exchange(factors, 1, 2);
         } else {
             qtoz = c.identity;
         }
@@ -129,11 +130,11 @@ typename detail::Family<T>::Rot canonicalizeStretch(typename detail::Family<T>::
         if (best == 0) {
             p = neg[0] ? c.halfTurnX : c.identity;
         } else if (best == 1) {
-            p = neg[1] ? c.bMinus : c.bPlus;
-            cycleAxes(ka, 0);
+            p = neg[1] ? c.zToMinusX : c.zToX;
+            cycleAxes(factors, 0);
         } else {
-            p = neg[2] ? c.cMinus : c.cPlus;
-            cycleAxes(ka, 1);
+            p = neg[2] ? c.zToMinusY : c.zToY;
+            cycleAxes(factors, 1);
         }
         const Rot qp = p * q;
         // Held in the element type: t and the two quotients are rounded in
@@ -145,39 +146,40 @@ typename detail::Family<T>::Rot canonicalizeStretch(typename detail::Family<T>::
     } else {
         // All factors distinct: the best of the 24 rotations that map axes
         // onto axes (one component ±1, two ±√½ or four ±½), by dot product
-        // with q.
-        T qa[4];
+        // with q. absQ holds |q| component by component; the three dots are
+        // those of the best candidate of each shape.
+        T absQ[4];
         T pa[4] = {0, 0, 0, 0};
         bool neg[4];
         int parity = 0;
         for (int i = 0; i < 4; ++i) {
-            qa[i] = q.get()[i];
-            neg[i] = qa[i] < 0;
-            if (neg[i]) qa[i] = -qa[i];
+            absQ[i] = q.get()[i];
+            neg[i] = absQ[i] < 0;
+            if (neg[i]) absQ[i] = -absQ[i];
             parity ^= int(neg[i]);
         }
-        int second = qa[0] > qa[1] ? 0 : 1;
-        int first = qa[2] > qa[3] ? 2 : 3;
-        if (qa[second] > qa[first]) {
-            if (qa[second ^ 1] > qa[first]) {
+        int second = absQ[0] > absQ[1] ? 0 : 1;
+        int first = absQ[2] > absQ[3] ? 2 : 3;
+        if (absQ[second] > absQ[first]) {
+            if (absQ[second ^ 1] > absQ[first]) {
                 first = second;
                 second ^= 1;
             } else {
                 std::swap(first, second);
             }
-        } else if (qa[first ^ 1] > qa[second]) {
+        } else if (absQ[first ^ 1] > absQ[second]) {
             second = first ^ 1;
         }
-        const double s4 = (Wide(qa[0]) + qa[1] + qa[2] + qa[3]) * 0.5;
-        const double s2 = (Wide(qa[first]) + qa[second]) * Wide(sqrtHalf);
-        const double s1 = qa[first];
+        const double fourHalvesDot = (Wide(absQ[0]) + absQ[1] + absQ[2] + absQ[3]) * 0.5;
+        const double twoRootHalvesDot = (Wide(absQ[first]) + absQ[second]) * Wide(sqrtHalf);
+        const double oneUnitDot = absQ[first];
         // Strict comparisons: on ties fewer non-zero components win.
-        if (s4 > s2 && s4 > s1) {
+        if (fourHalvesDot > twoRootHalvesDot && fourHalvesDot > oneUnitDot) {
             for (int i = 0; i < 4; ++i) pa[i] = neg[i] ? T(-0.5) : T(0.5);
-            cycleAxes(ka, parity);
-        } else if (s4 > s2) {
+            cycleAxes(factors, parity);
+        } else if (fourHalvesDot > twoRootHalvesDot) {
             pa[first] = neg[first] ? T(-1) : T(1);
-        } else if (s2 > s1) {
+        } else if (twoRootHalvesDot > oneUnitDot) {
             pa[first] = neg[first] ? -T(sqrtHalf) : T(sqrtHalf);
             pa[second] = neg[second] ? -T(sqrtHalf) : T(sqrtHalf);
             if (second > first) std::swap(first, second);
@@ -185,13 +187,13 @@ typename detail::Family<T>::Rot canonicalizeStretch(typename detail::Family<T>::
                 first = nextAxis[second];
                 second = 3 - first - second;
             }
-            exchange(ka, first, second);
+            exchange(factors, first, second);
         } else {
             pa[first] = neg[first] ? T(-1) : T(1);
         }
         p = Rot(-pa[0], -pa[1], -pa[2], pa[3]);
     }
-    for (int i = 0; i < 3; ++i) k[i] = ka[i];
+    for (int i = 0; i < 3; ++i) k[i] = factors[i];
     return p;
 }
 

@@ -45,10 +45,10 @@ struct StretchRotations {
     Rot yToZ;      ///< 90° about x: takes the y axis to z.
     Rot identity;  ///< (0, 0, 0, 1).
     Rot halfTurnX; ///< (1, 0, 0, 0).
-    Rot bPlus;     ///< (½, ½, ½, ½).
-    Rot bMinus;    ///< (½, ½, −½, −½).
-    Rot cPlus;     ///< (½, ½, ½, −½).
-    Rot cMinus;    ///< (−½, ½, −½, −½).
+    Rot zToX;      ///< (½, ½, ½, ½): z to x, x to y, y to z.
+    Rot zToMinusX; ///< (½, ½, −½, −½): z to −x, x to y, y to −z.
+    Rot zToY;      ///< (½, ½, ½, −½): z to y, x to z, y to x.
+    Rot zToMinusY; ///< (−½, ½, −½, −½): z to −y, x to z, y to −x.
 };
 
 /// The constant rotations of one precision. Built once, on first use, by a
@@ -57,10 +57,11 @@ struct StretchRotations {
 template <class T>
 const StretchRotations<T>& stretchRotations() noexcept;
 
-/// flag ≠ 0: (ka0, ka1, ka2) becomes (ka1, ka2, ka0); flag = 0: it becomes
-/// (ka2, ka0, ka1). ka[3] receives the value that moves round.
+/// flag ≠ 0: (f0, f1, f2) becomes (f1, f2, f0); flag = 0: it becomes
+/// (f2, f0, f1), where fi is factors[i]. factors[3] receives the value that
+/// moves round.
 template <class T>
-void cycleAxes(T (&ka)[4], int flag) noexcept;
+void cycleAxes(T (&factors)[4], int flag) noexcept;
 
 /// Among the pairs (U, k) that give the same stretch U·diag(k)·Uᵀ as (q, k),
 /// picks one whose rotation is close to the identity: rewrites k[0..2] (never

@@ -24,6 +24,19 @@ public:
     /// The line through p0 and p1, as setPoints(p0, p1).
     Line3Base(const Vec3& p0, const Vec3& p1) noexcept { setPoints(p0, p1); }
 
+    /// The line through point along direction: position point, direction
+    /// scaled to unit length as normalize() scales it (a zero direction stays
+    /// zero). Unlike the two-point form, point + direction is never formed,
+    /// so the direction keeps its accuracy far from the origin.
+    static Self fromPointDirection(const Vec3& point, const Vec3& direction) noexcept
+    {
+        Self line;
+        Line3Base& base = line;
+        base.pos = point;
+        base.dir = direction.normalized();
+        return line;
+    }
+
     /// Position p0 and direction p1 − p0 scaled to unit length (multiplied by
     /// the reciprocal of its length). Equal points give the zero direction.
     void setPoints(const Vec3& p0, const Vec3& p1) noexcept

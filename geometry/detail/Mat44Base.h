@@ -322,6 +322,46 @@ public:
         dst.setPoints(newpt, newpt + newdir);
     }
 
+    // Value-returning forms of the transforms above, for expressions such as
+    // `SbVec3f p2 = m.transformPoint(p)`; each gives the bits of its
+    // two-argument twin.
+
+    /// transformPoint(src, dst), returning dst.
+    Vec3 transformPoint(const Vec3& src) const noexcept
+    {
+        Vec3 dst;
+        transformPoint(src, dst);
+        return dst;
+    }
+    /// transformPointColumn(src, dst), returning dst.
+    Vec3 transformPointColumn(const Vec3& src) const noexcept
+    {
+        Vec3 dst;
+        transformPointColumn(src, dst);
+        return dst;
+    }
+    /// transformDirection(src, dst), returning dst.
+    Vec3 transformDirection(const Vec3& src) const noexcept
+    {
+        Vec3 dst;
+        transformDirection(src, dst);
+        return dst;
+    }
+    /// transformVec4(src, dst), returning dst.
+    Vec4 transformVec4(const Vec4& src) const noexcept
+    {
+        Vec4 dst;
+        transformVec4(src, dst);
+        return dst;
+    }
+    /// transformLine(src, dst), returning dst.
+    Line3 transformLine(const Line3& src) const noexcept
+    {
+        Line3 dst;
+        transformLine(src, dst);
+        return dst;
+    }
+
     // ---- building transformations --------------------------------------------
 
     /// Makes this the matrix of rotation q, writing all sixteen elements

@@ -59,17 +59,3 @@ template void pointOfPlanes<double>(const SbPlane3d&, const SbPlane3d&, const Sb
 
 } // namespace detail
 } // namespace geometry
-
-SbVec3f& SbVec3f::fromPlanes(const SbPlane3f& p0, const SbPlane3f& p1, const SbPlane3f& p2) noexcept
-{
-    float x[3];
-    geometry::detail::pointOfPlanes<float>(p0, p1, p2, x);
-    return set(x[0], x[1], x[2]);
-}
-
-SbVec3d& SbVec3d::fromPlanes(const SbPlane3d& p0, const SbPlane3d& p1, const SbPlane3d& p2) noexcept
-{
-    double x[3];
-    geometry::detail::pointOfPlanes<double>(p0, p1, p2, x);
-    return set(x[0], x[1], x[2]);
-}

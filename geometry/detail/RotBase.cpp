@@ -116,7 +116,10 @@ Self RotBase<T, Self>::slerp(const Self& rot0, const Self& rot1, T t) noexcept
     }
     T w0 = narrow<T>(Wide(1) - t);
     T w1 = t;
-    // The threshold is the float epsilon in both precisions.
+    // The float epsilon in both precisions, on purpose: float and double
+    // switch to the linear blend at the same angle (about 5e-4 radians), so
+    // the twins agree on which formula they use. Epsilon<T> would change the
+    // double results.
     if (Wide(1) - c > Epsilon<float>::value) {
         const T theta = acosOf(c);
         const T s = sinOf(theta);

@@ -137,7 +137,8 @@ public:
     /// The axis and the angle in [0, 2π] of the stored quaternion: a negative
     /// w gives an angle above π rather than the opposite axis. Falls back to
     /// axis (0, 0, 1) and angle 0 when w is outside [-1, 1] or NaN, or when
-    /// sin(angle/2) is exactly 0 (the identity).
+    /// sin(angle/2) is exactly 0 (the identity). The zero quaternion has
+    /// w = 0, so it gives angle π about the zero axis (0, 0, 0).
     void getAxisAngle(Vec3& axis, T& radians) const noexcept;
 
     /// The quaternion of the rotation in the upper-left 3x3 block of m, with

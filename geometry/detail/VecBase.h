@@ -5,6 +5,7 @@
 #define GEOMETRY_DETAIL_VECBASE_H
 
 #include <cstdio>
+#include <limits>
 
 #include "geometry/detail/Family.h"
 #include "geometry/detail/Precision.h"
@@ -45,13 +46,35 @@ public:
     T length() const noexcept { return sqrtOf<T>(sqrLength()); }
 
     /// Scales the vector to unit length by multiplying with the reciprocal of
-    /// its length (through operator/=) and returns the length it had. A zero
-    /// or NaN length leaves the vector unchanged.
+    /// its length (through operator/=) and returns the length it had. A
+    /// finite non-zero vector whose squared length overflows or underflows
+    /// the element type is first divided by its largest component magnitude,
+    /// so it too comes out of unit length; the length returned is then the
+    /// true one rounded to T (infinity beyond the range). A zero or NaN
+    /// length leaves the vector unchanged; an infinite component makes the
+    /// length infinite and the vector is multiplied by 1/∞ (NaN where that
+    /// component was).
     T normalize() noexcept
     {
-        const T len = length();
+        const T sqr = sqrLength();
+        // Ordinary vectors take the plain path alone and keep their bits; the
+        // rescaling path only runs where the plain one would lose the vector.
+        if (!(sqr >= std::numeric_limits<T>::min() && sqr <= std::numeric_limits<T>::max())) {
+            T len;
+            if (normalizeRescaled(len)) return len;
+        }
+        const T len = sqrtOf<T>(sqr);
         if (len > 0) self() /= len;
         return len;
+    }
+
+    /// A copy of this vector scaled to unit length as normalize() scales it;
+    /// this is unchanged and the length is not reported.
+    Self normalized() const noexcept
+    {
+        Self r(self());
+        r.normalize();
+        return r;
     }
 
     /// Every component multiplied by d.
@@ -155,6 +178,28 @@ public:
     }
     /// The negation of operator==.
     friend constexpr bool operator!=(const Self& a, const Self& b) noexcept { return !(a == b); }
+
+private:
+    // normalize for a squared length outside the normal range of T: divides
+    // every component by the largest magnitude m (exactly, so that one
+    // becomes ±1 and the squared length lies in [1, N]), normalises that and
+    // sets len to m times its length. Returns false, touching nothing, for a
+    // zero vector or one with an infinite or NaN component.
+    bool normalizeRescaled(T& len) noexcept
+    {
+        T m = 0;
+        for (const T c : vec) {
+            const T a = absOf(c);
+            if (!(a <= std::numeric_limits<T>::max())) return false;
+            if (a > m) m = a;
+        }
+        if (m == 0) return false;
+        for (T& c : vec) c = narrow<T>(Wide(c) / m);
+        const T scaled = length();
+        self() /= scaled;
+        len = narrow<T>(Wide(m) * scaled);
+        return true;
+    }
 
 protected:
     struct Components {};

@@ -1,5 +1,6 @@
-// The matrix classes' decomposeTransform, kept out of line so that the
-// public headers do not include the decomposition kernel.
+// The out-of-line members of Mat44Base: decomposeTransform, kept here so
+// that the public headers do not include the decomposition kernel.
+#include "geometry/detail/Mat44Base.h"
 #include "geometry/SbMat44d.h"
 #include "geometry/SbMat44f.h"
 #include "geometry/SbRotd.h"
@@ -9,7 +10,6 @@
 #include "geometry/SbVec4d.h"
 #include "geometry/SbVec4f.h"
 #include "geometry/decomposition/Affine.h"
-#include "geometry/detail/Mat44Base.h"
 
 namespace geometry {
 namespace detail {
