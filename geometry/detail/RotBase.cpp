@@ -46,37 +46,6 @@ void RotBase<T, Self>::getAxisAngle(Vec3& axis, T& radians) const noexcept
 }
 
 template <class T, class Self>
-Self& RotBase<T, Self>::setMatrix(const Mat44& m) noexcept
-{
-    const T trace = narrow<T>(Wide(m[0][0]) + m[1][1] + m[2][2]);
-    if (trace > 0) {
-        T s = sqrtOf(narrow<T>(Wide(trace) + m[3][3]));
-        quaternion[3] = narrow<T>(Wide(s) * 0.5);
-        s = narrow<T>(0.5 / Wide(s));
-        quaternion[0] = narrow<T>((Wide(m[1][2]) - m[2][1]) * s);
-        quaternion[1] = narrow<T>((Wide(m[2][0]) - m[0][2]) * s);
-        quaternion[2] = narrow<T>((Wide(m[0][1]) - m[1][0]) * s);
-    } else {
-        // Strict tests: on a tie the lower index keeps the choice.
-        int i = 0;
-        if (m[0][0] < m[1][1]) i = 1;
-        if (m[i][i] < m[2][2]) i = 2;
-        const int j = (i + 1) % 3;
-        const int k = (j + 1) % 3;
-        T s = sqrtOf(narrow<T>(Wide(m[i][i]) - (Wide(m[j][j]) + m[k][k]) + m[3][3]));
-        quaternion[i] = narrow<T>(Wide(s) * 0.5);
-        s = narrow<T>(0.5 / Wide(s));
-        quaternion[3] = narrow<T>((Wide(m[j][k]) - m[k][j]) * s);
-        quaternion[j] = narrow<T>((Wide(m[i][j]) + m[j][i]) * s);
-        quaternion[k] = narrow<T>((Wide(m[i][k]) + m[k][i]) * s);
-    }
-    // A homogeneous matrix scaled as a whole by N carries N at [3][3] and N
-    // in the block, so the square roots above picked up a factor sqrt(N).
-    if (!(m[3][3] == 1)) self() *= narrow<T>(Wide(1) / sqrtOf(m[3][3]));
-    return self();
-}
-
-template <class T, class Self>
 Self& RotBase<T, Self>::setFromTo(const Vec3& from, const Vec3& to) noexcept
 {
     Vec3 a(from);

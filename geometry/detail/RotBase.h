@@ -13,6 +13,8 @@
 
 #include "geometry/detail/Family.h"
 #include "geometry/detail/Precision.h"
+#include "geometry/detail/RoundedOps.h"
+#include "geometry/divideCheck.h"
 
 namespace geometry {
 namespace detail {
@@ -57,8 +59,21 @@ public:
     /// a zero (or NaN-length) quaternion is left as given.
     Self& set(T x, T y, T z, T w) noexcept
     {
-        quaternion.set(x, y, z, w);
-        quaternion.normalize();
+        // The four-vector normalize written out, so that the float class
+        // takes its root and reciprocal in float (same bits, half the time).
+        Wide sum = Wide(x) * x;
+        sum = productPlus(y, y, sum);
+        sum = productPlus(z, z, sum);
+        sum = productPlus(w, w, sum);
+        const T len = rootOf(narrow<T>(sum));
+        if (len > 0) {
+            ::divideCheck(Vec4::divideSignature, len);
+            const T r = quotientOf(T(1), len);
+            quaternion.set(narrow<T>(Wide(x) * r), narrow<T>(Wide(y) * r), narrow<T>(Wide(z) * r),
+                           narrow<T>(Wide(w) * r));
+        } else {
+            quaternion.set(x, y, z, w);
+        }
         return self();
     }
     /// As set(v[0], v[1], v[2], v[3]).
@@ -88,10 +103,11 @@ public:
         // Read all eight components first: q may be this rotation.
         const T tx = quaternion[0], ty = quaternion[1], tz = quaternion[2], tw = quaternion[3];
         const T qx = q.quaternion[0], qy = q.quaternion[1], qz = q.quaternion[2], qw = q.quaternion[3];
-        return set(narrow<T>(Wide(qw) * tx + Wide(qx) * tw + Wide(qy) * tz - Wide(qz) * ty),
-                   narrow<T>(Wide(qw) * ty - Wide(qx) * tz + Wide(qy) * tw + Wide(qz) * tx),
-                   narrow<T>(Wide(qw) * tz + Wide(qx) * ty - Wide(qy) * tx + Wide(qz) * tw),
-                   narrow<T>(Wide(qw) * tw - Wide(qx) * tx - Wide(qy) * ty - Wide(qz) * tz));
+        // Each sum in the order written out: qw·t + qx·... + qy·... + qz·...
+        return set(narrow<T>(minusProduct(productPlus(qy, tz, productPlus(qx, tw, Wide(qw) * tx)), qz, ty)),
+                   narrow<T>(productPlus(qz, tx, productPlus(qy, tw, minusProduct(Wide(qw) * ty, qx, tz)))),
+                   narrow<T>(productPlus(qz, tw, minusProduct(productPlus(qx, ty, Wide(qw) * tz), qy, tx))),
+                   narrow<T>(minusProduct(minusProduct(minusProduct(Wide(qw) * tw, qx, tx), qy, ty), qz, tz)));
     }
 
     /// Multiplies the four components by s without normalising: for s > 0
@@ -145,7 +161,60 @@ public:
     /// largest diagonal element (the lower index on ties) positive. A
     /// uniform scale of the whole matrix, [3][3] included, is undone; the
     /// bottom row and last column are otherwise ignored. Not normalised.
-    Self& setMatrix(const Mat44& m) noexcept;
+    Self& setMatrix(const Mat44& m) noexcept
+    {
+        const T m00 = m[0][0], m01 = m[0][1], m02 = m[0][2];
+        const T m10 = m[1][0], m11 = m[1][1], m12 = m[1][2];
+        const T m20 = m[2][0], m21 = m[2][1], m22 = m[2][2];
+        const T m33 = m[3][3];
+        // The component with the square root: w (3) when the trace is
+        // positive, else the largest diagonal element's, the lower index on
+        // ties (strict tests). On random rotations the trace test goes
+        // either way, so every candidate is computed and the one wanted is
+        // picked by index rather than by branching.
+        const T trace = narrow<T>(Wide(m00) + m11 + m22);
+        const int i01 = m00 < m11 ? 1 : 0;
+        const T d01 = m00 < m11 ? m11 : m00;
+        const int i012 = d01 < m22 ? 2 : i01;
+        const int c = trace > 0 ? 3 : i012;
+
+        // The argument of the root for each choice of c.
+        T arg[4];
+        arg[0] = narrow<T>(Wide(m00) - (Wide(m11) + m22) + m33);
+        arg[1] = narrow<T>(Wide(m11) - (Wide(m22) + m00) + m33);
+        arg[2] = narrow<T>(Wide(m22) - (Wide(m00) + m11) + m33);
+        arg[3] = narrow<T>(Wide(trace) + m33);
+        const T s = rootOf(arg[c]);
+
+        // Row c holds what the other three components are scaled from, each
+        // sum with its operands in the order the choice of c gives them.
+        Wide from[4][4];
+        from[3][0] = Wide(m12) - m21;
+        from[3][1] = Wide(m20) - m02;
+        from[3][2] = Wide(m01) - m10;
+        from[0][1] = Wide(m01) + m10;
+        from[0][2] = Wide(m02) + m20;
+        from[0][3] = from[3][0];
+        from[1][2] = Wide(m12) + m21;
+        from[1][0] = Wide(m10) + m01;
+        from[1][3] = from[3][1];
+        from[2][0] = Wide(m20) + m02;
+        from[2][1] = Wide(m21) + m12;
+        from[2][3] = from[3][2];
+        from[0][0] = from[1][1] = from[2][2] = from[3][3] = 0;
+
+        const T half = narrow<T>(Wide(s) * 0.5);
+        const T r = quotientOf(T(0.5), s);
+        const Wide* row = from[c];
+        T q[4];
+        for (int a = 0; a < 4; ++a) q[a] = narrow<T>(row[a] * r);
+        q[c] = half;
+        quaternion.set(q[0], q[1], q[2], q[3]);
+        // A homogeneous matrix scaled as a whole by N carries N at [3][3] and N
+        // in the block, so the square root above picked up a factor sqrt(N).
+        if (!(m33 == 1)) self() *= narrow<T>(Wide(1) / rootOf(m33));
+        return self();
+    }
 
     // ---- shortest arc, interpolation, angle scaling -------------------------
 
