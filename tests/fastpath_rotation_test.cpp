@@ -17,6 +17,7 @@
 
 #include "BitCompare.h"
 #include "RotKinds.h"
+#include "geometry/detail/CorrectlyRounded.h"
 
 namespace {
 
@@ -145,6 +146,65 @@ void modelFromMatrix(const T (&m)[4][4], T (&q)[4])
         const T f = rd<T>(1.0 / double(rd<T>(std::sqrt(double(m[3][3])))));
         for (T& c : q) c = rd<T>(double(c) * f);
     }
+}
+
+/// The rotation by radians about the normalised axis: sine and cosine of
+/// the rounded half angle (the library's own functions, whose values are
+/// not what is under test here), the axis scaled by the rounded reciprocal
+/// of its length.
+template <class T>
+void modelAxisAngle(const T (&axis)[3], T radians, T (&q)[4])
+{
+    using geometry::detail::crCos;
+    using geometry::detail::crSin;
+    const T half = rd<T>(double(radians) / 2);
+    const T w = rd<T>(crCos(double(half)));
+    const T s = rd<T>(crSin(double(half)));
+    T n[3] = {axis[0], axis[1], axis[2]};
+    double sum = double(n[0]) * n[0];
+    sum += double(n[1]) * n[1];
+    sum += double(n[2]) * n[2];
+    const T len = rd<T>(std::sqrt(double(rd<T>(sum))));
+    if (len > 0) {
+        const T r = rd<T>(1.0 / double(len));
+        for (T& c : n) c = rd<T>(double(c) * r);
+    }
+    q[0] = rd<T>(double(n[0]) * s);
+    q[1] = rd<T>(double(n[1]) * s);
+    q[2] = rd<T>(double(n[2]) * s);
+    q[3] = w;
+}
+
+/// Spherical interpolation along the shorter arc: linear weights when the
+/// quaternions are within the float epsilon of each other (or the sine of
+/// the angle is), else ratios of sines taken as double quotients; the
+/// weighted sum rounded term by term, then normalised.
+template <class T>
+void modelSlerp(const T (&a)[4], const T (&b)[4], T t, T (&q)[4])
+{
+    using geometry::detail::crAcos;
+    using geometry::detail::crSin;
+    const double eps = 1.1920928955078125e-07;
+    T to[4] = {b[0], b[1], b[2], b[3]};
+    double dot = double(a[0]) * to[0];
+    for (int i = 1; i < 4; ++i) dot += double(a[i]) * to[i];
+    T c = rd<T>(dot);
+    if (c < 0) {
+        c = -c;
+        for (T& v : to) v = -v;
+    }
+    T w0 = rd<T>(1.0 - t);
+    T w1 = t;
+    if (1.0 - c > eps) {
+        const T theta = rd<T>(crAcos(double(c)));
+        const T s = rd<T>(crSin(double(theta)));
+        if (s > eps) {
+            w0 = rd<T>(double(rd<T>(crSin((1.0 - t) * theta))) / s);
+            w1 = rd<T>(double(rd<T>(crSin(double(rd<T>(double(t) * theta))))) / s);
+        }
+    }
+    for (int i = 0; i < 4; ++i) q[i] = rd<T>(double(rd<T>(double(w0) * a[i])) + rd<T>(double(w1) * to[i]));
+    modelNormalize(q);
 }
 
 // ---- inputs -----------------------------------------------------------------
@@ -422,6 +482,79 @@ TYPED_TEST(FastPathRotation, SetMatrixMatchesModel)
             m[at / 4][at % 4] = s;
             check(m);
         }
+    }
+}
+
+// ---- axis-angle and interpolation ------------------------------------------
+
+TYPED_TEST(FastPathRotation, SetAxisAngleMatchesModel)
+{
+    using Rot = typename TypeParam::Rot;
+    using Vec3 = typename TypeParam::Vec3;
+    using T = typename TypeParam::T;
+    std::mt19937 rng(105);
+    auto check = [](const T(&axis)[3], T angle) {
+        T want[4];
+        modelAxisAngle(axis, angle, want);
+        Rot got;
+        got.setAxisAngle(Vec3(axis[0], axis[1], axis[2]), angle);
+        EXPECT_TRUE(sameBitsN(got.get(), want, 4)) << "axis " << show(axis, 3) << ", angle " << describe(angle);
+    };
+    for (int n = 0; n < randomCases; ++n) {
+        const T axis[3] = {randomValue<T>(rng), randomValue<T>(rng), randomValue<T>(rng)};
+        check(axis, rd<T>(std::uniform_real_distribution<double>(-10, 10)(rng)));
+    }
+    // Zero, tiny and huge axes; special angles.
+    for (const T s : specials<T>()) {
+        const T zeroAxis[3] = {0, -T(0), 0};
+        const T oneOff[3] = {s, 1, 0};
+        const T allOf[3] = {s, s, s};
+        check(zeroAxis, s);
+        check(oneOff, T(1));
+        check(allOf, T(-2));
+        const T unitX[3] = {1, 0, 0};
+        check(unitX, s);
+    }
+}
+
+TYPED_TEST(FastPathRotation, SlerpMatchesModel)
+{
+    using Rot = typename TypeParam::Rot;
+    using T = typename TypeParam::T;
+    std::mt19937 rng(106);
+    auto check = [](const T(&a)[4], const T(&b)[4], T t) {
+        T want[4];
+        modelSlerp(a, b, t, want);
+        const Rot got = Rot::slerp(rawRot<Rot>(a), rawRot<Rot>(b), t);
+        EXPECT_TRUE(sameBitsN(got.get(), want, 4))
+            << "a = " << show(a, 4) << "\nb = " << show(b, 4) << "\nt = " << describe(t);
+    };
+    std::uniform_real_distribution<double> u(-0.25, 1.25);
+    for (int n = 0; n < randomCases; ++n) {
+        T a[4], b[4];
+        randomQuaternion(rng, a);
+        randomQuaternion(rng, b);
+        check(a, b, rd<T>(u(rng)));
+    }
+    // Nearly equal and opposite quaternions (the linear branches), and
+    // specials in the quaternions and in t.
+    for (int n = 0; n < 1000; ++n) {
+        T a[4];
+        randomQuaternion(rng, a);
+        T b[4] = {a[0], a[1], a[2], a[3]};
+        const int at = n % 4;
+        b[at] = std::nextafter(b[at], std::numeric_limits<T>::infinity());
+        check(a, b, rd<T>(u(rng)));
+        const T minusA[4] = {-a[0], -a[1], -a[2], -a[3]};
+        check(a, minusA, rd<T>(u(rng)));
+    }
+    for (const T s : specials<T>()) {
+        T a[4], b[4];
+        randomQuaternion(rng, a);
+        randomQuaternion(rng, b);
+        check(a, b, s);
+        a[1] = s;
+        check(a, b, T(0.25));
     }
 }
 

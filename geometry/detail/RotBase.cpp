@@ -17,11 +17,13 @@ namespace detail {
 template <class T, class Self>
 Self& RotBase<T, Self>::setAxisAngle(const Vec3& axis, T radians) noexcept
 {
+    // The axis is normalised before sin and cos are called: it does not
+    // depend on them and runs in their shadow.
+    T n[3] = {axis[0], axis[1], axis[2]};
+    scaleToUnit(n, Vec3::divideSignature);
     const T half = narrow<T>(Wide(radians) / 2);
     const T w = cosOf(half);
     const T s = sinOf(half);
-    Vec3 n(axis);
-    n.normalize();
     quaternion.set(narrow<T>(Wide(n[0]) * s), narrow<T>(Wide(n[1]) * s), narrow<T>(Wide(n[2]) * s), w);
     return self();
 }
@@ -92,8 +94,9 @@ Self RotBase<T, Self>::slerp(const Self& rot0, const Self& rot1, T t) noexcept
         if (s > Epsilon<float>::value) {
             // The two sines are rounded differently on purpose: the first
             // takes its argument unrounded, the second rounds it to T.
-            w0 = narrow<T>(Wide(narrow<T>(crSin((Wide(1) - t) * theta))) / s);
-            w1 = narrow<T>(Wide(sinOf(narrow<T>(Wide(t) * theta))) / s);
+            // Quotients of two T values: T's own divider gives the same bits.
+            w0 = quotientOf(narrow<T>(crSin((Wide(1) - t) * theta)), s);
+            w1 = quotientOf(sinOf(narrow<T>(Wide(t) * theta)), s);
         }
     }
     const Vec4 vec = w0 * from + w1 * to;

@@ -19,6 +19,25 @@
 namespace geometry {
 namespace detail {
 
+/// Scales the n values at v to unit length exactly as the vectors' normalize
+/// does (the rounded squared length summed in order, its root, the rounded
+/// reciprocal, one product per value) and returns the length; a zero or NaN
+/// length leaves v unchanged. The root and the reciprocal are single
+/// operations on T values, so the float class takes them in float.
+template <class T, int N>
+inline T scaleToUnit(T (&v)[N], const char* signature) noexcept
+{
+    Wide sum = Wide(v[0]) * v[0];
+    for (int i = 1; i < N; ++i) sum = productPlus(v[i], v[i], sum);
+    const T len = rootOf(narrow<T>(sum));
+    if (len > 0) {
+        ::divideCheck(signature, len);
+        const T r = quotientOf(T(1), len);
+        for (T& c : v) c = narrow<T>(Wide(c) * r);
+    }
+    return len;
+}
+
 /// Rotation operations shared by SbRotf and SbRotd (element type T).
 template <class T, class Self>
 class RotBase {
@@ -59,21 +78,9 @@ public:
     /// a zero (or NaN-length) quaternion is left as given.
     Self& set(T x, T y, T z, T w) noexcept
     {
-        // The four-vector normalize written out, so that the float class
-        // takes its root and reciprocal in float (same bits, half the time).
-        Wide sum = Wide(x) * x;
-        sum = productPlus(y, y, sum);
-        sum = productPlus(z, z, sum);
-        sum = productPlus(w, w, sum);
-        const T len = rootOf(narrow<T>(sum));
-        if (len > 0) {
-            ::divideCheck(Vec4::divideSignature, len);
-            const T r = quotientOf(T(1), len);
-            quaternion.set(narrow<T>(Wide(x) * r), narrow<T>(Wide(y) * r), narrow<T>(Wide(z) * r),
-                           narrow<T>(Wide(w) * r));
-        } else {
-            quaternion.set(x, y, z, w);
-        }
+        T q[4] = {x, y, z, w};
+        scaleToUnit(q, Vec4::divideSignature);
+        quaternion.set(q[0], q[1], q[2], q[3]);
         return self();
     }
     /// As set(v[0], v[1], v[2], v[3]).
