@@ -22,33 +22,31 @@ public:
     void getMatrix(SbMat44f& m) const noexcept
     {
         using geometry::detail::narrow;
-        using geometry::detail::productPlus;
         using geometry::detail::Wide;
         // Normalised first, so that a quaternion that drifted from unit
         // length after many products still gives a rotation. The root and
         // the four quotients of floats are float operations (same bits).
-        const float q0 = quaternion[0], q1 = quaternion[1], q2 = quaternion[2], q3 = quaternion[3];
-        Wide sum = Wide(q0) * q0;
-        sum = productPlus(q1, q1, sum);
-        sum = productPlus(q2, q2, sum);
-        sum = productPlus(q3, q3, sum);
+        const float q[4] = {quaternion[0], quaternion[1], quaternion[2], quaternion[3]};
+        const Wide sum = Wide(q[0]) * q[0] + Wide(q[1]) * q[1] + Wide(q[2]) * q[2] + Wide(q[3]) * q[3];
         const float len = geometry::detail::rootOf(narrow<float>(sum));
-        float x = 0, y = 0, z = 0, w = 1;
-        if (Wide(len) > geometry::detail::Epsilon<float>::value) {
-            x = q0 / len;
-            y = q1 / len;
-            z = q2 / len;
-            w = q3 / len;
-        }
-        m[0][0] = narrow<float>(1 - 2 * productPlus(z, z, Wide(y) * y));
-        m[0][1] = narrow<float>(2 * productPlus(z, w, Wide(x) * y));
-        m[0][2] = narrow<float>(2 * geometry::detail::minusProduct(Wide(z) * x, y, w));
-        m[1][0] = narrow<float>(2 * geometry::detail::minusProduct(Wide(x) * y, z, w));
-        m[1][1] = narrow<float>(1 - 2 * productPlus(x, x, Wide(z) * z));
-        m[1][2] = narrow<float>(2 * productPlus(x, w, Wide(y) * z));
-        m[2][0] = narrow<float>(2 * productPlus(y, w, Wide(z) * x));
-        m[2][1] = narrow<float>(2 * geometry::detail::minusProduct(Wide(y) * z, x, w));
-        m[2][2] = narrow<float>(1 - 2 * productPlus(x, x, Wide(y) * y));
+        // The four quotients are one vector division, taken before the test
+        // (a zero length only gives quotients that are then not used).
+        float u[4];
+        geometry::detail::quotientsOf(q, len, u);
+        const bool unit = Wide(len) > geometry::detail::Epsilon<float>::value;
+        const float x = unit ? u[0] : 0;
+        const float y = unit ? u[1] : 0;
+        const float z = unit ? u[2] : 0;
+        const float w = unit ? u[3] : 1;
+        m[0][0] = narrow<float>(1 - 2 * (Wide(y) * y + Wide(z) * z));
+        m[0][1] = narrow<float>(2 * (Wide(x) * y + Wide(z) * w));
+        m[0][2] = narrow<float>(2 * (Wide(z) * x - Wide(y) * w));
+        m[1][0] = narrow<float>(2 * (Wide(x) * y - Wide(z) * w));
+        m[1][1] = narrow<float>(1 - 2 * (Wide(z) * z + Wide(x) * x));
+        m[1][2] = narrow<float>(2 * (Wide(y) * z + Wide(x) * w));
+        m[2][0] = narrow<float>(2 * (Wide(z) * x + Wide(y) * w));
+        m[2][1] = narrow<float>(2 * (Wide(y) * z - Wide(x) * w));
+        m[2][2] = narrow<float>(1 - 2 * (Wide(y) * y + Wide(x) * x));
         m[0][3] = m[1][3] = m[2][3] = 0;
         m[3][0] = m[3][1] = m[3][2] = 0;
         m[3][3] = 1;

@@ -10,6 +10,7 @@
 #define GEOMETRY_DETAIL_ROTBASE_H
 
 #include <cstdio>
+#include <type_traits>
 
 #include "geometry/detail/Family.h"
 #include "geometry/detail/Precision.h"
@@ -28,12 +29,16 @@ template <class T, int N>
 inline T scaleToUnit(T (&v)[N], const char* signature) noexcept
 {
     Wide sum = Wide(v[0]) * v[0];
-    for (int i = 1; i < N; ++i) sum = productPlus(v[i], v[i], sum);
+    if constexpr (std::is_same<T, float>::value && fusedFloatMultiplyAdd) {
+        for (int i = 1; i < N; ++i) sum = productPlus(v[i], v[i], sum);
+    } else {
+        for (int i = 1; i < N; ++i) sum += Wide(v[i]) * v[i];
+    }
     const T len = rootOf(narrow<T>(sum));
     if (len > 0) {
         ::divideCheck(signature, len);
         const T r = quotientOf(T(1), len);
-        for (T& c : v) c = narrow<T>(Wide(c) * r);
+        for (T& c : v) c = productOf(c, r);
     }
     return len;
 }
@@ -110,11 +115,18 @@ public:
         // Read all eight components first: q may be this rotation.
         const T tx = quaternion[0], ty = quaternion[1], tz = quaternion[2], tw = quaternion[3];
         const T qx = q.quaternion[0], qy = q.quaternion[1], qz = q.quaternion[2], qw = q.quaternion[3];
-        // Each sum in the order written out: qw·t + qx·... + qy·... + qz·...
-        return set(narrow<T>(minusProduct(productPlus(qy, tz, productPlus(qx, tw, Wide(qw) * tx)), qz, ty)),
-                   narrow<T>(productPlus(qz, tx, productPlus(qy, tw, minusProduct(Wide(qw) * ty, qx, tz)))),
-                   narrow<T>(productPlus(qz, tw, minusProduct(productPlus(qx, ty, Wide(qw) * tz), qy, tx))),
-                   narrow<T>(minusProduct(minusProduct(minusProduct(Wide(qw) * tw, qx, tx), qy, ty), qz, tz)));
+        if constexpr (std::is_same<T, float>::value && fusedFloatMultiplyAdd) {
+            // Each sum in the order written below, its products exact.
+            return set(narrow<T>(minusProduct(productPlus(qy, tz, productPlus(qx, tw, Wide(qw) * tx)), qz, ty)),
+                       narrow<T>(productPlus(qz, tx, productPlus(qy, tw, minusProduct(Wide(qw) * ty, qx, tz)))),
+                       narrow<T>(productPlus(qz, tw, minusProduct(productPlus(qx, ty, Wide(qw) * tz), qy, tx))),
+                       narrow<T>(minusProduct(minusProduct(minusProduct(Wide(qw) * tw, qx, tx), qy, ty), qz, tz)));
+        } else {
+            return set(narrow<T>(Wide(qw) * tx + Wide(qx) * tw + Wide(qy) * tz - Wide(qz) * ty),
+                       narrow<T>(Wide(qw) * ty - Wide(qx) * tz + Wide(qy) * tw + Wide(qz) * tx),
+                       narrow<T>(Wide(qw) * tz + Wide(qx) * ty - Wide(qy) * tx + Wide(qz) * tw),
+                       narrow<T>(Wide(qw) * tw - Wide(qx) * tx - Wide(qy) * ty - Wide(qz) * tz));
+        }
     }
 
     /// Multiplies the four components by s without normalising: for s > 0
@@ -180,42 +192,37 @@ public:
         // either way, so every candidate is computed and the one wanted is
         // picked by index rather than by branching.
         const T trace = narrow<T>(Wide(m00) + m11 + m22);
-        const int i01 = m00 < m11 ? 1 : 0;
-        const T d01 = m00 < m11 ? m11 : m00;
-        const int i012 = d01 < m22 ? 2 : i01;
-        const int c = trace > 0 ? 3 : i012;
+        const bool b01 = m00 < m11;
+        const T d01 = choose(b01, m11, m00);
+        const bool b2 = d01 < m22;
+        const bool positive = trace > 0;
+        // 3 when positive, else 2 when b2, else 1 when b01, else 0.
+        const int c = 3 * int(positive) + int(!positive) * (2 * int(b2) + int(!b2) * int(b01));
 
         // The argument of the root for each choice of c.
-        T arg[4];
-        arg[0] = narrow<T>(Wide(m00) - (Wide(m11) + m22) + m33);
-        arg[1] = narrow<T>(Wide(m11) - (Wide(m22) + m00) + m33);
-        arg[2] = narrow<T>(Wide(m22) - (Wide(m00) + m11) + m33);
-        arg[3] = narrow<T>(Wide(trace) + m33);
-        const T s = rootOf(arg[c]);
+        const T arg0 = narrow<T>(Wide(m00) - (Wide(m11) + m22) + m33);
+        const T arg1 = narrow<T>(Wide(m11) - (Wide(m22) + m00) + m33);
+        const T arg2 = narrow<T>(Wide(m22) - (Wide(m00) + m11) + m33);
+        const T arg3 = narrow<T>(Wide(trace) + m33);
+        const T s = rootOf(choose(c == 3, arg3, choose(c == 2, arg2, choose(c == 1, arg1, arg0))));
 
-        // Row c holds what the other three components are scaled from, each
-        // sum with its operands in the order the choice of c gives them.
-        Wide from[4][4];
-        from[3][0] = Wide(m12) - m21;
-        from[3][1] = Wide(m20) - m02;
-        from[3][2] = Wide(m01) - m10;
-        from[0][1] = Wide(m01) + m10;
-        from[0][2] = Wide(m02) + m20;
-        from[0][3] = from[3][0];
-        from[1][2] = Wide(m12) + m21;
-        from[1][0] = Wide(m10) + m01;
-        from[1][3] = from[3][1];
-        from[2][0] = Wide(m20) + m02;
-        from[2][1] = Wide(m21) + m12;
-        from[2][3] = from[3][2];
-        from[0][0] = from[1][1] = from[2][2] = from[3][3] = 0;
+        // The sums the other three components are scaled from, each with its
+        // operands in the order the choice of c gives them, selected without
+        // branches (and without indexed stores and loads, which stall on a
+        // varying c).
+        const Wide a0 = Wide(m12) - m21, a1 = Wide(m20) - m02, a2 = Wide(m01) - m10;
+        const Wide n0 = choose(c == 3, a0, choose(c == 1, Wide(m10) + m01, Wide(m20) + m02));
+        const Wide n1 = choose(c == 3, a1, choose(c == 0, Wide(m01) + m10, Wide(m21) + m12));
+        const Wide n2 = choose(c == 3, a2, choose(c == 0, Wide(m02) + m20, Wide(m12) + m21));
+        const Wide n3 = choose(c == 0, a0, choose(c == 1, a1, a2));
 
         const T half = narrow<T>(Wide(s) * 0.5);
         const T r = quotientOf(T(0.5), s);
-        const Wide* row = from[c];
-        T q[4];
-        for (int a = 0; a < 4; ++a) q[a] = narrow<T>(row[a] * r);
-        q[c] = half;
+        T q[4] = {narrow<T>(n0 * r), narrow<T>(n1 * r), narrow<T>(n2 * r), narrow<T>(n3 * r)};
+        q[0] = choose(c == 0, half, q[0]);
+        q[1] = choose(c == 1, half, q[1]);
+        q[2] = choose(c == 2, half, q[2]);
+        q[3] = choose(c == 3, half, q[3]);
         quaternion.set(q[0], q[1], q[2], q[3]);
         // A homogeneous matrix scaled as a whole by N carries N at [3][3] and N
         // in the block, so the square root above picked up a factor sqrt(N).

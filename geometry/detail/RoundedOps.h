@@ -14,6 +14,9 @@
 #define GEOMETRY_DETAIL_ROUNDEDOPS_H
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "geometry/detail/Precision.h"
 
@@ -52,6 +55,49 @@ template <class T>
 inline T quotientOf(T a, T b) noexcept
 {
     return a / b;
+}
+
+/// True where productPlus and minusProduct compile to one fused instruction;
+/// elsewhere the plain expressions are the better form (the compiler
+/// vectorises them as written).
+#if defined(__FMA__) || defined(__ARM_FEATURE_FMA)
+constexpr bool fusedFloatMultiplyAdd = true;
+#else
+constexpr bool fusedFloatMultiplyAdd = false;
+#endif
+
+/// cond ? a : b without a branch, for selections the branch predictor
+/// cannot learn: the bits of a or b, chosen with a mask.
+template <class F>
+inline F choose(bool cond, F a, F b) noexcept
+{
+    using Bits = std::conditional_t<sizeof(F) == 8, std::uint64_t, std::uint32_t>;
+    Bits ia, ib;
+    std::memcpy(&ia, &a, sizeof a);
+    std::memcpy(&ib, &b, sizeof b);
+    const Bits mask = Bits(0) - Bits(cond);
+    const Bits r = (ia & mask) | (ib & ~mask);
+    F out;
+    std::memcpy(&out, &r, sizeof out);
+    return out;
+}
+
+/// narrow<T>(Wide(a) * b): the product rounded to T, with T's multiplier.
+template <class T>
+inline T productOf(T a, T b) noexcept
+{
+    return a * b;
+}
+
+/// out[i] = quotientOf(a[i], b) for four floats, as one vector division
+/// where the target has one (each lane is the IEEE quotient).
+inline void quotientsOf(const float (&a)[4], float b, float (&out)[4]) noexcept
+{
+#ifdef GEOMETRY_ROUNDEDOPS_SSE2
+    _mm_storeu_ps(out, _mm_div_ps(_mm_loadu_ps(a), _mm_set1_ps(b)));
+#else
+    for (int i = 0; i < 4; ++i) out[i] = a[i] / b;
+#endif
 }
 
 /// Wide(a) * b + c with the product exact, as one fused operation where the
