@@ -182,51 +182,31 @@ public:
     /// bottom row and last column are otherwise ignored. Not normalised.
     Self& setMatrix(const Mat44& m) noexcept
     {
-        const T m00 = m[0][0], m01 = m[0][1], m02 = m[0][2];
-        const T m10 = m[1][0], m11 = m[1][1], m12 = m[1][2];
-        const T m20 = m[2][0], m21 = m[2][1], m22 = m[2][2];
-        const T m33 = m[3][3];
-        // The component with the square root: w (3) when the trace is
-        // positive, else the largest diagonal element's, the lower index on
-        // ties (strict tests). On random rotations the trace test goes
-        // either way, so every candidate is computed and the one wanted is
-        // picked by index rather than by branching.
-        const T trace = narrow<T>(Wide(m00) + m11 + m22);
-        const bool b01 = m00 < m11;
-        const T d01 = choose(b01, m11, m00);
-        const bool b2 = d01 < m22;
-        const bool positive = trace > 0;
-        // 3 when positive, else 2 when b2, else 1 when b01, else 0.
-        const int c = 3 * int(positive) + int(!positive) * (2 * int(b2) + int(!b2) * int(b01));
-
-        // The argument of the root for each choice of c.
-        const T arg0 = narrow<T>(Wide(m00) - (Wide(m11) + m22) + m33);
-        const T arg1 = narrow<T>(Wide(m11) - (Wide(m22) + m00) + m33);
-        const T arg2 = narrow<T>(Wide(m22) - (Wide(m00) + m11) + m33);
-        const T arg3 = narrow<T>(Wide(trace) + m33);
-        const T s = rootOf(choose(c == 3, arg3, choose(c == 2, arg2, choose(c == 1, arg1, arg0))));
-
-        // The sums the other three components are scaled from, each with its
-        // operands in the order the choice of c gives them, selected without
-        // branches (and without indexed stores and loads, which stall on a
-        // varying c).
-        const Wide a0 = Wide(m12) - m21, a1 = Wide(m20) - m02, a2 = Wide(m01) - m10;
-        const Wide n0 = choose(c == 3, a0, choose(c == 1, Wide(m10) + m01, Wide(m20) + m02));
-        const Wide n1 = choose(c == 3, a1, choose(c == 0, Wide(m01) + m10, Wide(m21) + m12));
-        const Wide n2 = choose(c == 3, a2, choose(c == 0, Wide(m02) + m20, Wide(m12) + m21));
-        const Wide n3 = choose(c == 0, a0, choose(c == 1, a1, a2));
-
-        const T half = narrow<T>(Wide(s) * 0.5);
-        const T r = quotientOf(T(0.5), s);
-        T q[4] = {narrow<T>(n0 * r), narrow<T>(n1 * r), narrow<T>(n2 * r), narrow<T>(n3 * r)};
-        q[0] = choose(c == 0, half, q[0]);
-        q[1] = choose(c == 1, half, q[1]);
-        q[2] = choose(c == 2, half, q[2]);
-        q[3] = choose(c == 3, half, q[3]);
-        quaternion.set(q[0], q[1], q[2], q[3]);
+        const T trace = narrow<T>(Wide(m[0][0]) + m[1][1] + m[2][2]);
+        // The root and the quotient 0.5/s are single operations on T values:
+        // T's own root and divider give the same bits.
+        if (trace > 0) {
+            const T s = rootOf(narrow<T>(Wide(trace) + m[3][3]));
+            const T r = quotientOf(T(0.5), s);
+            quaternion.set(narrow<T>((Wide(m[1][2]) - m[2][1]) * r), narrow<T>((Wide(m[2][0]) - m[0][2]) * r),
+                           narrow<T>((Wide(m[0][1]) - m[1][0]) * r), narrow<T>(Wide(s) * 0.5));
+        } else {
+            // Strict tests: on a tie the lower index keeps the choice.
+            int i = 0;
+            if (m[0][0] < m[1][1]) i = 1;
+            if (m[i][i] < m[2][2]) i = 2;
+            const int j = (i + 1) % 3;
+            const int k = (j + 1) % 3;
+            const T s = rootOf(narrow<T>(Wide(m[i][i]) - (Wide(m[j][j]) + m[k][k]) + m[3][3]));
+            const T r = quotientOf(T(0.5), s);
+            quaternion[i] = narrow<T>(Wide(s) * 0.5);
+            quaternion[3] = narrow<T>((Wide(m[j][k]) - m[k][j]) * r);
+            quaternion[j] = narrow<T>((Wide(m[i][j]) + m[j][i]) * r);
+            quaternion[k] = narrow<T>((Wide(m[i][k]) + m[k][i]) * r);
+        }
         // A homogeneous matrix scaled as a whole by N carries N at [3][3] and N
-        // in the block, so the square root above picked up a factor sqrt(N).
-        if (!(m33 == 1)) self() *= narrow<T>(Wide(1) / rootOf(m33));
+        // in the block, so the square roots above picked up a factor sqrt(N).
+        if (!(m[3][3] == 1)) self() *= narrow<T>(Wide(1) / rootOf(m[3][3]));
         return self();
     }
 

@@ -14,9 +14,6 @@
 #define GEOMETRY_DETAIL_ROUNDEDOPS_H
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <type_traits>
 
 #include "geometry/detail/Precision.h"
 
@@ -65,22 +62,6 @@ constexpr bool fusedFloatMultiplyAdd = true;
 #else
 constexpr bool fusedFloatMultiplyAdd = false;
 #endif
-
-/// cond ? a : b without a branch, for selections the branch predictor
-/// cannot learn: the bits of a or b, chosen with a mask.
-template <class F>
-inline F choose(bool cond, F a, F b) noexcept
-{
-    using Bits = std::conditional_t<sizeof(F) == 8, std::uint64_t, std::uint32_t>;
-    Bits ia, ib;
-    std::memcpy(&ia, &a, sizeof a);
-    std::memcpy(&ib, &b, sizeof b);
-    const Bits mask = Bits(0) - Bits(cond);
-    const Bits r = (ia & mask) | (ib & ~mask);
-    F out;
-    std::memcpy(&out, &r, sizeof out);
-    return out;
-}
 
 /// narrow<T>(Wide(a) * b): the product rounded to T, with T's multiplier.
 template <class T>
