@@ -5,11 +5,13 @@
 #include "geometry/SbVec4d.h"
 #include "geometry/SbVec4f.h"
 #include "geometry/detail/Precision.h"
+#include "geometry/detail/RoundedOps.h"
 
 namespace geometry {
 namespace decomposition {
 
 using detail::narrow;
+using detail::rootOf;
 using detail::Wide;
 
 template <class T>
@@ -39,10 +41,11 @@ typename detail::Family<T>::Vec4 spectralDecompose(const WorkMatrix<T>& s, WorkM
                 t = offDiag[i] / gap;
             } else {
                 const double theta = 0.5 * gap / offDiag[i];
-                t = 1 / (std::sqrt(theta * theta + 1) + std::fabs(theta));
+                t = 1 / (rootOf(theta * theta + 1) + std::fabs(theta));
                 if (theta < 0) t = -t;
             }
-            const double c = 1 / std::sqrt(t * t + 1);
+            // rootOf: the square root instruction without the errno check.
+            const double c = 1 / rootOf(t * t + 1);
             const double sn = t * c;
             const double tau = sn / (c + 1);
             const double shift = t * offDiag[i];

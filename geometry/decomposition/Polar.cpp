@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/detail/Precision.h"
+#include "geometry/detail/RoundedOps.h"
 
 namespace geometry {
 namespace decomposition {
@@ -74,6 +75,27 @@ T largestAbsLineSum(const WorkMatrix<T>& m, bool byColumn) noexcept
         if (sum > best) best = sum;
     }
     return best;
+}
+
+// maxAbsColumnSum and maxAbsRowSum of one block in one pass: the same sums
+// and the same strict comparisons, line by line.
+template <class T>
+void largestAbsLineSums(const WorkMatrix<T>& m, T& columnBest, T& rowBest) noexcept
+{
+    T a[3][3];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) a[i][j] = absOf(m[i][j]);
+    }
+    T cBest = 0;
+    T rBest = 0;
+    for (int line = 0; line < 3; ++line) {
+        const T c = narrow<T>(Wide(a[0][line]) + a[1][line] + a[2][line]);
+        if (c > cBest) cBest = c;
+        const T r = narrow<T>(Wide(a[line][0]) + a[line][1] + a[line][2]);
+        if (r > rBest) rBest = r;
+    }
+    columnBest = cBest;
+    rowBest = rBest;
 }
 
 } // namespace
@@ -213,8 +235,9 @@ T polarDecompose(const WorkMatrix<T>& m, WorkMatrix<T>& q, WorkMatrix<T>& s, int
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) mk[i][j] = m[j][i];
     }
-    T mOne = maxAbsColumnSum(mk);
-    T mInf = maxAbsRowSum(mk);
+    T mOne;
+    T mInf;
+    largestAbsLineSums(mk, mOne, mInf);
     T d;
     T eOne = 0;
     passes = 0;
@@ -226,24 +249,27 @@ T polarDecompose(const WorkMatrix<T>& m, WorkMatrix<T>& q, WorkMatrix<T>& s, int
             polarRankTwo(mk, madjTk, mk);
             break;
         }
-        const T aOne = maxAbsColumnSum(madjTk);
-        const T aInf = maxAbsRowSum(madjTk);
+        T aOne;
+        T aInf;
+        largestAbsLineSums(madjTk, aOne, aInf);
+        // The pass is one chain of divisions and roots. The root and the
+        // quotient of T values take T's own root and divider (the same bits;
+        // shorter in the float kernel); the other two divide double values.
         const T ratio = narrow<T>(Wide(aOne) * aInf / (Wide(mOne) * mInf));
-        const T root = sqrtOf(ratio);
-        const T scaled = narrow<T>(Wide(root) / absOf(d));
-        const T gamma = sqrtOf(scaled);
+        const T root = detail::rootOf(ratio);
+        const T scaled = detail::quotientOf(root, absOf(d));
+        const T gamma = detail::rootOf(scaled);
         const T alpha = narrow<T>(Wide(gamma) * 0.5);
         const T beta = narrow<T>(0.5 / (Wide(gamma) * d));
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 3; ++j) {
-                ek[i][j] = mk[i][j];
-                mk[i][j] = narrow<T>(Wide(alpha) * mk[i][j] + Wide(beta) * madjTk[i][j]);
-                ek[i][j] = narrow<T>(Wide(ek[i][j]) - mk[i][j]);
+                const T previous = mk[i][j];
+                mk[i][j] = narrow<T>(Wide(alpha) * previous + Wide(beta) * madjTk[i][j]);
+                ek[i][j] = narrow<T>(Wide(previous) - mk[i][j]);
             }
         }
         eOne = maxAbsColumnSum(ek);
-        mOne = maxAbsColumnSum(mk);
-        mInf = maxAbsRowSum(mk);
+        largestAbsLineSums(mk, mOne, mInf);
         // The product is not rounded; equality and NaN end the loop.
     } while (eOne > Wide(mOne) * 1e-6 && passes < passLimit);
 

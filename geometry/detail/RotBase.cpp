@@ -17,11 +17,13 @@ namespace detail {
 template <class T, class Self>
 Self& RotBase<T, Self>::setAxisAngle(const Vec3& axis, T radians) noexcept
 {
+    // The axis is normalised before sin and cos are called: it does not
+    // depend on them and runs in their shadow.
+    T n[3] = {axis[0], axis[1], axis[2]};
+    scaleToUnit(n, Vec3::divideSignature);
     const T half = narrow<T>(Wide(radians) / 2);
     const T w = cosOf(half);
     const T s = sinOf(half);
-    Vec3 n(axis);
-    n.normalize();
     quaternion.set(narrow<T>(Wide(n[0]) * s), narrow<T>(Wide(n[1]) * s), narrow<T>(Wide(n[2]) * s), w);
     return self();
 }
@@ -43,37 +45,6 @@ void RotBase<T, Self>::getAxisAngle(Vec3& axis, T& radians) const noexcept
     }
     axis.set(0, 0, 1);
     radians = 0;
-}
-
-template <class T, class Self>
-Self& RotBase<T, Self>::setMatrix(const Mat44& m) noexcept
-{
-    const T trace = narrow<T>(Wide(m[0][0]) + m[1][1] + m[2][2]);
-    if (trace > 0) {
-        T s = sqrtOf(narrow<T>(Wide(trace) + m[3][3]));
-        quaternion[3] = narrow<T>(Wide(s) * 0.5);
-        s = narrow<T>(0.5 / Wide(s));
-        quaternion[0] = narrow<T>((Wide(m[1][2]) - m[2][1]) * s);
-        quaternion[1] = narrow<T>((Wide(m[2][0]) - m[0][2]) * s);
-        quaternion[2] = narrow<T>((Wide(m[0][1]) - m[1][0]) * s);
-    } else {
-        // Strict tests: on a tie the lower index keeps the choice.
-        int i = 0;
-        if (m[0][0] < m[1][1]) i = 1;
-        if (m[i][i] < m[2][2]) i = 2;
-        const int j = (i + 1) % 3;
-        const int k = (j + 1) % 3;
-        T s = sqrtOf(narrow<T>(Wide(m[i][i]) - (Wide(m[j][j]) + m[k][k]) + m[3][3]));
-        quaternion[i] = narrow<T>(Wide(s) * 0.5);
-        s = narrow<T>(0.5 / Wide(s));
-        quaternion[3] = narrow<T>((Wide(m[j][k]) - m[k][j]) * s);
-        quaternion[j] = narrow<T>((Wide(m[i][j]) + m[j][i]) * s);
-        quaternion[k] = narrow<T>((Wide(m[i][k]) + m[k][i]) * s);
-    }
-    // A homogeneous matrix scaled as a whole by N carries N at [3][3] and N
-    // in the block, so the square roots above picked up a factor sqrt(N).
-    if (!(m[3][3] == 1)) self() *= narrow<T>(Wide(1) / sqrtOf(m[3][3]));
-    return self();
 }
 
 template <class T, class Self>
@@ -126,8 +97,9 @@ Self RotBase<T, Self>::slerp(const Self& rot0, const Self& rot1, T t) noexcept
         if (s > Epsilon<float>::value) {
             // The two sines are rounded differently on purpose: the first
             // takes its argument unrounded, the second rounds it to T.
-            w0 = narrow<T>(Wide(narrow<T>(crSin((Wide(1) - t) * theta))) / s);
-            w1 = narrow<T>(Wide(sinOf(narrow<T>(Wide(t) * theta))) / s);
+            // Quotients of two T values: T's own divider gives the same bits.
+            w0 = quotientOf(narrow<T>(crSin((Wide(1) - t) * theta)), s);
+            w1 = quotientOf(sinOf(narrow<T>(Wide(t) * theta)), s);
         }
     }
     const Vec4 vec = w0 * from + w1 * to;

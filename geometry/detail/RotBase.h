@@ -10,12 +10,38 @@
 #define GEOMETRY_DETAIL_ROTBASE_H
 
 #include <cstdio>
+#include <type_traits>
 
 #include "geometry/detail/Family.h"
 #include "geometry/detail/Precision.h"
+#include "geometry/detail/RoundedOps.h"
+#include "geometry/divideCheck.h"
 
 namespace geometry {
 namespace detail {
+
+/// Scales the n values at v to unit length exactly as the vectors' normalize
+/// does (the rounded squared length summed in order, its root, the rounded
+/// reciprocal, one product per value) and returns the length; a zero or NaN
+/// length leaves v unchanged. The root and the reciprocal are single
+/// operations on T values, so the float class takes them in float.
+template <class T, int N>
+inline T scaleToUnit(T (&v)[N], const char* signature) noexcept
+{
+    Wide sum = Wide(v[0]) * v[0];
+    if constexpr (std::is_same<T, float>::value && fusedFloatMultiplyAdd) {
+        for (int i = 1; i < N; ++i) sum = productPlus(v[i], v[i], sum);
+    } else {
+        for (int i = 1; i < N; ++i) sum += Wide(v[i]) * v[i];
+    }
+    const T len = rootOf(narrow<T>(sum));
+    if (len > 0) {
+        ::divideCheck(signature, len);
+        const T r = quotientOf(T(1), len);
+        for (T& c : v) c = productOf(c, r);
+    }
+    return len;
+}
 
 /// Rotation operations shared by SbRotf and SbRotd (element type T).
 template <class T, class Self>
@@ -57,8 +83,9 @@ public:
     /// a zero (or NaN-length) quaternion is left as given.
     Self& set(T x, T y, T z, T w) noexcept
     {
-        quaternion.set(x, y, z, w);
-        quaternion.normalize();
+        T q[4] = {x, y, z, w};
+        scaleToUnit(q, Vec4::divideSignature);
+        quaternion.set(q[0], q[1], q[2], q[3]);
         return self();
     }
     /// As set(v[0], v[1], v[2], v[3]).
@@ -88,10 +115,18 @@ public:
         // Read all eight components first: q may be this rotation.
         const T tx = quaternion[0], ty = quaternion[1], tz = quaternion[2], tw = quaternion[3];
         const T qx = q.quaternion[0], qy = q.quaternion[1], qz = q.quaternion[2], qw = q.quaternion[3];
-        return set(narrow<T>(Wide(qw) * tx + Wide(qx) * tw + Wide(qy) * tz - Wide(qz) * ty),
-                   narrow<T>(Wide(qw) * ty - Wide(qx) * tz + Wide(qy) * tw + Wide(qz) * tx),
-                   narrow<T>(Wide(qw) * tz + Wide(qx) * ty - Wide(qy) * tx + Wide(qz) * tw),
-                   narrow<T>(Wide(qw) * tw - Wide(qx) * tx - Wide(qy) * ty - Wide(qz) * tz));
+        if constexpr (std::is_same<T, float>::value && fusedFloatMultiplyAdd) {
+            // Each sum in the order written below, its products exact.
+            return set(narrow<T>(minusProduct(productPlus(qy, tz, productPlus(qx, tw, Wide(qw) * tx)), qz, ty)),
+                       narrow<T>(productPlus(qz, tx, productPlus(qy, tw, minusProduct(Wide(qw) * ty, qx, tz)))),
+                       narrow<T>(productPlus(qz, tw, minusProduct(productPlus(qx, ty, Wide(qw) * tz), qy, tx))),
+                       narrow<T>(minusProduct(minusProduct(minusProduct(Wide(qw) * tw, qx, tx), qy, ty), qz, tz)));
+        } else {
+            return set(narrow<T>(Wide(qw) * tx + Wide(qx) * tw + Wide(qy) * tz - Wide(qz) * ty),
+                       narrow<T>(Wide(qw) * ty - Wide(qx) * tz + Wide(qy) * tw + Wide(qz) * tx),
+                       narrow<T>(Wide(qw) * tz + Wide(qx) * ty - Wide(qy) * tx + Wide(qz) * tw),
+                       narrow<T>(Wide(qw) * tw - Wide(qx) * tx - Wide(qy) * ty - Wide(qz) * tz));
+        }
     }
 
     /// Multiplies the four components by s without normalising: for s > 0
@@ -146,7 +181,35 @@ public:
     /// largest diagonal element (the lower index on ties) positive. A
     /// uniform scale of the whole matrix, [3][3] included, is undone; the
     /// bottom row and last column are otherwise ignored. Not normalised.
-    Self& setMatrix(const Mat44& m) noexcept;
+    Self& setMatrix(const Mat44& m) noexcept
+    {
+        const T trace = narrow<T>(Wide(m[0][0]) + m[1][1] + m[2][2]);
+        // The root and the quotient 0.5/s are single operations on T values:
+        // T's own root and divider give the same bits.
+        if (trace > 0) {
+            const T s = rootOf(narrow<T>(Wide(trace) + m[3][3]));
+            const T r = quotientOf(T(0.5), s);
+            quaternion.set(narrow<T>((Wide(m[1][2]) - m[2][1]) * r), narrow<T>((Wide(m[2][0]) - m[0][2]) * r),
+                           narrow<T>((Wide(m[0][1]) - m[1][0]) * r), narrow<T>(Wide(s) * 0.5));
+        } else {
+            // Strict tests: on a tie the lower index keeps the choice.
+            int i = 0;
+            if (m[0][0] < m[1][1]) i = 1;
+            if (m[i][i] < m[2][2]) i = 2;
+            const int j = (i + 1) % 3;
+            const int k = (j + 1) % 3;
+            const T s = rootOf(narrow<T>(Wide(m[i][i]) - (Wide(m[j][j]) + m[k][k]) + m[3][3]));
+            const T r = quotientOf(T(0.5), s);
+            quaternion[i] = narrow<T>(Wide(s) * 0.5);
+            quaternion[3] = narrow<T>((Wide(m[j][k]) - m[k][j]) * r);
+            quaternion[j] = narrow<T>((Wide(m[i][j]) + m[j][i]) * r);
+            quaternion[k] = narrow<T>((Wide(m[i][k]) + m[k][i]) * r);
+        }
+        // A homogeneous matrix scaled as a whole by N carries N at [3][3] and N
+        // in the block, so the square roots above picked up a factor sqrt(N).
+        if (!(m[3][3] == 1)) self() *= narrow<T>(Wide(1) / rootOf(m[3][3]));
+        return self();
+    }
 
     // ---- shortest arc, interpolation, angle scaling -------------------------
 

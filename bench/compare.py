@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Side-by-side table of the "<op>/<f|d>/<library>" benchmark rows.
+
+Runs the benchmark executable (or reads the JSON it wrote) and prints, per
+operation and precision, the median CPU time of each library over the
+repetitions and ratio = ours / fastest peer (below 1: faster than every peer).
+
+    bench/compare.py build/bench/bench/geometry_bench [--repetitions 5] [--filter REGEX]
+    bench/compare.py --json results.json
+"""
+import argparse
+import json
+import subprocess
+import sys
+
+LIBRARIES = ["ours", "glm", "eigen", "imath"]
+
+
+def run(binary, repetitions, regex):
+    out = subprocess.run([binary, "--benchmark_filter=" + regex, "--benchmark_format=json",
+                          "--benchmark_repetitions=%d" % repetitions,
+                          "--benchmark_report_aggregates_only=true"],
+                         check=True, stdout=subprocess.PIPE).stdout
+    return json.loads(out)
+
+
+def medians(results):
+    times = {}
+    for b in results["benchmarks"]:
+        if b.get("aggregate_name", "median") != "median":
+            continue
+        name = b.get("run_name", b["name"]).split("/")
+        if len(name) != 3 or name[2] not in LIBRARIES:
+            continue
+        scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b.get("time_unit", "ns")]
+        times[tuple(name)] = b["cpu_time"] * scale
+    return times
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("binary", nargs="?")
+    ap.add_argument("--json", help="read this benchmark JSON instead of running the binary")
+    ap.add_argument("--repetitions", type=int, default=5)
+    ap.add_argument("--filter", default=r"^[a-z0-9_]+/[fd]/(ours|glm|eigen|imath)$")
+    args = ap.parse_args()
+    if args.json:
+        with open(args.json) as f:
+            results = json.load(f)
+    elif args.binary:
+        results = run(args.binary, args.repetitions, args.filter)
+    else:
+        ap.error("give the benchmark executable or --json")
+    times = medians(results)
+
+    ops = []
+    for op, _, _ in times:
+        if op not in ops:
+            ops.append(op)
+    print("| operation | prec | " + " | ".join(LIBRARIES) + " | ratio |")
+    print("|---|---|" + "---:|" * (len(LIBRARIES) + 1))
+    for op in ops:
+        for prec in "fd":
+            row = {lib: times.get((op, prec, lib)) for lib in LIBRARIES}
+            if all(t is None for t in row.values()):
+                continue
+            peers = [t for lib, t in row.items() if lib != "ours" and t is not None]
+            ratio = "%.2f" % (row["ours"] / min(peers)) if peers and row["ours"] else "-"
+            cells = ["-" if t is None else ("%.1f" % t if t < 1000 else "%.0f" % t) for t in row.values()]
+            print("| %s | %s | %s | %s |" % (op, prec, " | ".join(cells), ratio))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,561 @@
+// The rotation hot paths (product, conversion to and from matrices,
+// interpolation, axis-angle) against a plain statement of the rounding
+// rules: every expression evaluated in double, term order as written, and
+// rounded to the element type where it is stored. The models below are
+// written from those rules, not from the library's code, and take the slow
+// road on purpose (double roots and quotients, one branch per case), so that
+// a fast path that reorders, fuses or picks float operations where they are
+// not exact shows up as a bit difference. Random inputs cover the ordinary
+// cases; tables add NaN, infinities, signed zeros, denormals, the zero
+// quaternion, w outside [-1, 1], traces at zero and diagonal ties.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "BitCompare.h"
+#include "RotKinds.h"
+#include "geometry/detail/CorrectlyRounded.h"
+
+namespace {
+
+using testing_support::bitsOf;
+using testing_support::describe;
+
+template <class K>
+class FastPathRotation : public ::testing::Test {
+};
+TYPED_TEST_SUITE(FastPathRotation, rot_testing::Both, testing_support::PrecisionName);
+
+template <class T>
+T rd(double v)
+{
+    return static_cast<T>(v);
+}
+
+// ---- the models -------------------------------------------------------------
+
+/// Scales q to unit length: the length is the double root of the rounded
+/// squared length, rounded; then each component times the rounded
+/// reciprocal. A zero or NaN length leaves q as it is.
+template <class T>
+void modelNormalize(T (&q)[4])
+{
+    double sum = double(q[0]) * q[0];
+    sum += double(q[1]) * q[1];
+    sum += double(q[2]) * q[2];
+    sum += double(q[3]) * q[3];
+    const T len = rd<T>(std::sqrt(double(rd<T>(sum))));
+    if (len > 0) {
+        const T r = rd<T>(1.0 / double(len));
+        for (T& c : q) c = rd<T>(double(c) * r);
+    }
+}
+
+/// "First a, then b": the Hamilton product b·a, normalised.
+template <class T>
+void modelProduct(const T (&a)[4], const T (&b)[4], T (&out)[4])
+{
+    const double tx = a[0], ty = a[1], tz = a[2], tw = a[3];
+    const double qx = b[0], qy = b[1], qz = b[2], qw = b[3];
+    out[0] = rd<T>(qw * tx + qx * tw + qy * tz - qz * ty);
+    out[1] = rd<T>(qw * ty - qx * tz + qy * tw + qz * tx);
+    out[2] = rd<T>(qw * tz + qx * ty - qy * tx + qz * tw);
+    out[3] = rd<T>(qw * tw - qx * tx - qy * ty - qz * tz);
+    modelNormalize(out);
+}
+
+/// The float class's matrix: the quaternion normalised by double quotients
+/// (the identity below a length of 2^-23 or for a NaN length), then the
+/// usual sums of products.
+void modelMatrix(const float (&q)[4], float (&m)[4][4])
+{
+    double sum = double(q[0]) * q[0];
+    sum += double(q[1]) * q[1];
+    sum += double(q[2]) * q[2];
+    sum += double(q[3]) * q[3];
+    const float len = rd<float>(std::sqrt(double(rd<float>(sum))));
+    double x = 0, y = 0, z = 0, w = 1;
+    if (double(len) > 1.1920928955078125e-07) {
+        x = rd<float>(q[0] / double(len));
+        y = rd<float>(q[1] / double(len));
+        z = rd<float>(q[2] / double(len));
+        w = rd<float>(q[3] / double(len));
+    }
+    m[0][0] = rd<float>(1 - 2 * (y * y + z * z));
+    m[0][1] = rd<float>(2 * (x * y + z * w));
+    m[0][2] = rd<float>(2 * (z * x - y * w));
+    m[1][0] = rd<float>(2 * (x * y - z * w));
+    m[1][1] = rd<float>(1 - 2 * (z * z + x * x));
+    m[1][2] = rd<float>(2 * (y * z + x * w));
+    m[2][0] = rd<float>(2 * (z * x + y * w));
+    m[2][1] = rd<float>(2 * (y * z - x * w));
+    m[2][2] = rd<float>(1 - 2 * (y * y + x * x));
+    m[0][3] = m[1][3] = m[2][3] = m[3][0] = m[3][1] = m[3][2] = 0;
+    m[3][3] = 1;
+}
+
+/// The double class's homogeneous matrix: no normalisation, the squared
+/// length at [3][3].
+void modelMatrix(const double (&q)[4], double (&m)[4][4])
+{
+    const double x = q[0], y = q[1], z = q[2], w = q[3];
+    m[0][0] = w * w + x * x - y * y - z * z;
+    m[0][1] = 2 * x * y + 2 * w * z;
+    m[0][2] = 2 * x * z - 2 * w * y;
+    m[1][0] = 2 * x * y - 2 * w * z;
+    m[1][1] = w * w - x * x + y * y - z * z;
+    m[1][2] = 2 * y * z + 2 * w * x;
+    m[2][0] = 2 * x * z + 2 * w * y;
+    m[2][1] = 2 * y * z - 2 * w * x;
+    m[2][2] = w * w - x * x - y * y + z * z;
+    m[0][3] = m[1][3] = m[2][3] = m[3][0] = m[3][1] = m[3][2] = 0;
+    m[3][3] = w * w + x * x + y * y + z * z;
+}
+
+/// Matrix to quaternion with one branch per case: w from a positive trace,
+/// else the component of the largest diagonal element (lower index on ties),
+/// then the scale of the whole matrix undone when [3][3] is not 1.
+template <class T>
+void modelFromMatrix(const T (&m)[4][4], T (&q)[4])
+{
+    const T trace = rd<T>(double(m[0][0]) + m[1][1] + m[2][2]);
+    if (trace > 0) {
+        const T s = rd<T>(std::sqrt(double(rd<T>(double(trace) + m[3][3]))));
+        q[3] = rd<T>(double(s) * 0.5);
+        const T h = rd<T>(0.5 / double(s));
+        q[0] = rd<T>((double(m[1][2]) - m[2][1]) * h);
+        q[1] = rd<T>((double(m[2][0]) - m[0][2]) * h);
+        q[2] = rd<T>((double(m[0][1]) - m[1][0]) * h);
+    } else {
+        int i = 0;
+        if (m[0][0] < m[1][1]) i = 1;
+        if (m[i][i] < m[2][2]) i = 2;
+        const int j = (i + 1) % 3;
+        const int k = (j + 1) % 3;
+        const T s = rd<T>(std::sqrt(double(rd<T>(double(m[i][i]) - (double(m[j][j]) + m[k][k]) + m[3][3]))));
+        q[i] = rd<T>(double(s) * 0.5);
+        const T h = rd<T>(0.5 / double(s));
+        q[3] = rd<T>((double(m[j][k]) - m[k][j]) * h);
+        q[j] = rd<T>((double(m[i][j]) + m[j][i]) * h);
+        q[k] = rd<T>((double(m[i][k]) + m[k][i]) * h);
+    }
+    if (!(m[3][3] == 1)) {
+        const T f = rd<T>(1.0 / double(rd<T>(std::sqrt(double(m[3][3])))));
+        for (T& c : q) c = rd<T>(double(c) * f);
+    }
+}
+
+/// The rotation by radians about the normalised axis: sine and cosine of
+/// the rounded half angle (the library's own functions, whose values are
+/// not what is under test here), the axis scaled by the rounded reciprocal
+/// of its length.
+template <class T>
+void modelAxisAngle(const T (&axis)[3], T radians, T (&q)[4])
+{
+    using geometry::detail::crCos;
+    using geometry::detail::crSin;
+    const T half = rd<T>(double(radians) / 2);
+    const T w = rd<T>(crCos(double(half)));
+    const T s = rd<T>(crSin(double(half)));
+    T n[3] = {axis[0], axis[1], axis[2]};
+    double sum = double(n[0]) * n[0];
+    sum += double(n[1]) * n[1];
+    sum += double(n[2]) * n[2];
+    const T len = rd<T>(std::sqrt(double(rd<T>(sum))));
+    if (len > 0) {
+        const T r = rd<T>(1.0 / double(len));
+        for (T& c : n) c = rd<T>(double(c) * r);
+    }
+    q[0] = rd<T>(double(n[0]) * s);
+    q[1] = rd<T>(double(n[1]) * s);
+    q[2] = rd<T>(double(n[2]) * s);
+    q[3] = w;
+}
+
+/// Spherical interpolation along the shorter arc: linear weights when the
+/// quaternions are within the float epsilon of each other (or the sine of
+/// the angle is), else ratios of sines taken as double quotients; the
+/// weighted sum rounded term by term, then normalised.
+template <class T>
+void modelSlerp(const T (&a)[4], const T (&b)[4], T t, T (&q)[4])
+{
+    using geometry::detail::crAcos;
+    using geometry::detail::crSin;
+    const double eps = 1.1920928955078125e-07;
+    T to[4] = {b[0], b[1], b[2], b[3]};
+    double dot = double(a[0]) * to[0];
+    for (int i = 1; i < 4; ++i) dot += double(a[i]) * to[i];
+    T c = rd<T>(dot);
+    if (c < 0) {
+        c = -c;
+        for (T& v : to) v = -v;
+    }
+    T w0 = rd<T>(1.0 - t);
+    T w1 = t;
+    if (1.0 - c > eps) {
+        const T theta = rd<T>(crAcos(double(c)));
+        const T s = rd<T>(crSin(double(theta)));
+        if (s > eps) {
+            w0 = rd<T>(double(rd<T>(crSin((1.0 - t) * theta))) / s);
+            w1 = rd<T>(double(rd<T>(crSin(double(rd<T>(double(t) * theta))))) / s);
+        }
+    }
+    for (int i = 0; i < 4; ++i) q[i] = rd<T>(double(rd<T>(double(w0) * a[i])) + rd<T>(double(w1) * to[i]));
+    modelNormalize(q);
+}
+
+// ---- inputs -----------------------------------------------------------------
+
+/// Values that break arithmetic: signed zeros, the extremes, denormals,
+/// infinities and NaN.
+template <class T>
+std::vector<T> specials()
+{
+    using L = std::numeric_limits<T>;
+    return {T(0),
+            -T(0),
+            T(1),
+            T(-1),
+            T(0.5),
+            T(2),
+            T(-3),
+            L::max(),
+            -L::max(),
+            L::min(),
+            -L::min(),
+            L::denorm_min(),
+            -L::denorm_min(),
+            L::min() / 4,
+            L::infinity(),
+            -L::infinity(),
+            L::quiet_NaN()};
+}
+
+/// A value of random sign and magnitude: mostly near 1, sometimes anywhere
+/// in the exponent range (denormals and overflow of products included), now
+/// and then one of the specials.
+template <class T>
+T randomValue(std::mt19937& rng)
+{
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    const int kind = std::uniform_int_distribution<int>(0, 19)(rng);
+    if (kind < 14) return rd<T>(unit(rng));
+    if (kind < 18) {
+        const int lo = std::numeric_limits<T>::min_exponent - std::numeric_limits<T>::digits;
+        const int hi = std::numeric_limits<T>::max_exponent;
+        const int e = std::uniform_int_distribution<int>(lo, hi)(rng);
+        return rd<T>(std::ldexp(unit(rng), e));
+    }
+    const std::vector<T> s = specials<T>();
+    return s[std::uniform_int_distribution<std::size_t>(0, s.size() - 1)(rng)];
+}
+
+/// Random quaternions: unit ones (the common case), unnormalised ones, and
+/// ones with odd components.
+template <class T>
+void randomQuaternion(std::mt19937& rng, T (&q)[4])
+{
+    const int kind = std::uniform_int_distribution<int>(0, 3)(rng);
+    std::normal_distribution<double> g;
+    if (kind < 2) {
+        double v[4] = {g(rng), g(rng), g(rng), g(rng)};
+        const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2] + v[3] * v[3]);
+        // kind 1: far from unit length.
+        const double scale = kind == 0 ? 1 / n : std::ldexp(1.0, std::uniform_int_distribution<int>(-30, 30)(rng));
+        for (int i = 0; i < 4; ++i) q[i] = rd<T>(v[i] * scale);
+    } else {
+        for (T& c : q) c = randomValue<T>(rng);
+    }
+}
+
+/// Compares n values bit for bit and says where they differ. Two NaNs
+/// count as equal whatever their sign and payload: when both operands of an
+/// operation are NaN, which one comes out depends on the operand order the
+/// compiler picked for a commutative + or ×, in the model as in the library.
+template <class T>
+::testing::AssertionResult sameBitsN(const T* got, const T* want, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        if (std::isnan(got[i]) && std::isnan(want[i])) continue;
+        if (bitsOf(got[i]) != bitsOf(want[i])) {
+            return ::testing::AssertionFailure()
+                   << "value " << i << ": got " << describe(got[i]) << ", model " << describe(want[i]);
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+template <class Rot, class T>
+Rot rawRot(const T (&q)[4])
+{
+    return rot_testing::raw<Rot>(q[0], q[1], q[2], q[3]);
+}
+
+template <class T>
+std::string show(const T* v, int n)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i) s += describe(v[i]) + (i + 1 < n ? ", " : "");
+    return s;
+}
+
+constexpr int randomCases = 20000;
+
+// ---- product and normalisation ----------------------------------------------
+
+TYPED_TEST(FastPathRotation, ProductMatchesModel)
+{
+    using Rot = typename TypeParam::Rot;
+    using T = typename TypeParam::T;
+    std::mt19937 rng(101);
+    auto check = [](const T(&a)[4], const T(&b)[4]) {
+        T want[4];
+        modelProduct(a, b, want);
+        const Rot ra = rawRot<Rot>(a), rb = rawRot<Rot>(b);
+        const Rot got = ra * rb;
+        EXPECT_TRUE(sameBitsN(got.get(), want, 4)) << "a = " << show(a, 4) << "\nb = " << show(b, 4);
+        Rot inPlace = ra;
+        inPlace *= rb;
+        EXPECT_TRUE(sameBitsN(inPlace.get(), want, 4));
+    };
+    for (int n = 0; n < randomCases; ++n) {
+        T a[4], b[4];
+        randomQuaternion(rng, a);
+        randomQuaternion(rng, b);
+        check(a, b);
+    }
+    // One special in one component of either factor, the rest random.
+    for (const T s : specials<T>()) {
+        for (int slot = 0; slot < 8; ++slot) {
+            T a[4], b[4];
+            randomQuaternion(rng, a);
+            randomQuaternion(rng, b);
+            (slot < 4 ? a[slot] : b[slot - 4]) = s;
+            check(a, b);
+        }
+    }
+    // The zero quaternion, a product that is zero, and q times itself (the
+    // operands alias).
+    const T zero[4] = {0, 0, 0, 0};
+    const T unit[4] = {0, 0, 0, 1};
+    const T negZero[4] = {-T(0), T(0), -T(0), -T(0)};
+    check(zero, unit);
+    check(unit, zero);
+    check(negZero, negZero);
+    for (int n = 0; n < 100; ++n) {
+        T a[4];
+        randomQuaternion(rng, a);
+        T want[4];
+        modelProduct(a, a, want);
+        Rot r = rawRot<Rot>(a);
+        r *= r;
+        EXPECT_TRUE(sameBitsN(r.get(), want, 4));
+    }
+}
+
+TYPED_TEST(FastPathRotation, SetNormalisesAsModel)
+{
+    using Rot = typename TypeParam::Rot;
+    using T = typename TypeParam::T;
+    std::mt19937 rng(102);
+    for (int n = 0; n < randomCases; ++n) {
+        T q[4];
+        randomQuaternion(rng, q);
+        T want[4] = {q[0], q[1], q[2], q[3]};
+        modelNormalize(want);
+        const Rot got(q[0], q[1], q[2], q[3]);
+        ASSERT_TRUE(sameBitsN(got.get(), want, 4)) << show(q, 4);
+    }
+}
+
+// ---- quaternion to matrix ---------------------------------------------------
+
+TYPED_TEST(FastPathRotation, GetMatrixMatchesModel)
+{
+    using Rot = typename TypeParam::Rot;
+    using Mat = typename TypeParam::Mat;
+    using T = typename TypeParam::T;
+    std::mt19937 rng(103);
+    auto check = [](const T(&q)[4]) {
+        T want[4][4];
+        modelMatrix(q, want);
+        Mat got;
+        rawRot<Rot>(q).getMatrix(got);
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(sameBitsN(got[i], want[i], 4)) << "row " << i << " of " << show(q, 4);
+    };
+    for (int n = 0; n < randomCases; ++n) {
+        T q[4];
+        randomQuaternion(rng, q);
+        check(q);
+    }
+    for (const T s : specials<T>()) {
+        for (int slot = 0; slot < 4; ++slot) {
+            T q[4];
+            randomQuaternion(rng, q);
+            q[slot] = s;
+            check(q);
+        }
+    }
+    // Lengths at the float class's identity threshold, and the zero
+    // quaternion.
+    const T eps = std::numeric_limits<float>::epsilon();
+    const T atThreshold[][4] = {{0, 0, 0, 0},
+                                {-T(0), 0, 0, -T(0)},
+                                {eps, 0, 0, 0},
+                                {0, 0, 0, T(eps * 1.0000002f)},
+                                {0, T(eps * 0.75f), 0, T(eps * 0.75f)}};
+    for (const auto& q : atThreshold) check(q);
+}
+
+// ---- matrix to quaternion ---------------------------------------------------
+
+TYPED_TEST(FastPathRotation, SetMatrixMatchesModel)
+{
+    using Rot = typename TypeParam::Rot;
+    using Mat = typename TypeParam::Mat;
+    using T = typename TypeParam::T;
+    std::mt19937 rng(104);
+    auto check = [](const T(&m)[4][4]) {
+        T want[4];
+        modelFromMatrix(m, want);
+        Mat mat;
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) mat[i][j] = m[i][j];
+        Rot got;
+        got.setMatrix(mat);
+        const ::testing::AssertionResult same = sameBitsN(got.get(), want, 4);
+        if (!same) {
+            std::string text;
+            for (int i = 0; i < 4; ++i) text += "\n" + show(m[i], 4);
+            ADD_FAILURE() << same.message() << "\nmatrix:" << text;
+        }
+    };
+    // Rotation matrices of random quaternions (through the model, both
+    // precisions' forms), each trace sign about as often as random
+    // rotations give it.
+    for (int n = 0; n < randomCases; ++n) {
+        T q[4];
+        randomQuaternion(rng, q);
+        T m[4][4];
+        modelMatrix(q, m);
+        check(m);
+    }
+    // Random blocks, random [3][3].
+    for (int n = 0; n < randomCases; ++n) {
+        T m[4][4];
+        for (auto& row : m)
+            for (T& e : row) e = randomValue<T>(rng);
+        check(m);
+    }
+    // Diagonals that tie, traces of exactly zero (either sign) and at the
+    // smallest positive values, with random off-diagonal elements and a
+    // range of weights at [3][3].
+    const T tiny = std::numeric_limits<T>::denorm_min();
+    const T diagonals[][3] = {{1, 1, 1},        {-1, -1, -1},        {0, 0, 0},      {-T(0), -T(0), -T(0)},
+                              {-1, -1, 0.5},    {-1, 0.5, 0.5},      {0.5, -1, 0.5}, {0.5, 0.5, -1},
+                              {1, -1, 0},       {0, 1, -1},          {-1, 0, 1},     {tiny, 0, 0},
+                              {tiny, -tiny, 0}, {-tiny, 0, 0},       {2, -1, -1},    {-1, 2, -1},
+                              {-1, -1, 2},      {0.25, -0.25, -T(0)}};
+    const T weights[] = {1, 2, T(0.25), 0, -1, std::numeric_limits<T>::infinity(), std::numeric_limits<T>::quiet_NaN()};
+    for (const auto& d : diagonals) {
+        for (const T w : weights) {
+            T m[4][4];
+            for (auto& row : m)
+                for (T& e : row) e = rd<T>(std::uniform_real_distribution<double>(-1, 1)(rng));
+            m[0][0] = d[0];
+            m[1][1] = d[1];
+            m[2][2] = d[2];
+            m[3][3] = w;
+            check(m);
+        }
+    }
+    // One special anywhere in a rotation matrix.
+    for (const T s : specials<T>()) {
+        for (int at = 0; at < 16; ++at) {
+            T q[4];
+            randomQuaternion(rng, q);
+            T m[4][4];
+            modelMatrix(q, m);
+            m[at / 4][at % 4] = s;
+            check(m);
+        }
+    }
+}
+
+// ---- axis-angle and interpolation ------------------------------------------
+
+TYPED_TEST(FastPathRotation, SetAxisAngleMatchesModel)
+{
+    using Rot = typename TypeParam::Rot;
+    using Vec3 = typename TypeParam::Vec3;
+    using T = typename TypeParam::T;
+    std::mt19937 rng(105);
+    auto check = [](const T(&axis)[3], T angle) {
+        T want[4];
+        modelAxisAngle(axis, angle, want);
+        Rot got;
+        got.setAxisAngle(Vec3(axis[0], axis[1], axis[2]), angle);
+        EXPECT_TRUE(sameBitsN(got.get(), want, 4)) << "axis " << show(axis, 3) << ", angle " << describe(angle);
+    };
+    for (int n = 0; n < randomCases; ++n) {
+        const T axis[3] = {randomValue<T>(rng), randomValue<T>(rng), randomValue<T>(rng)};
+        check(axis, rd<T>(std::uniform_real_distribution<double>(-10, 10)(rng)));
+    }
+    // Zero, tiny and huge axes; special angles.
+    for (const T s : specials<T>()) {
+        const T zeroAxis[3] = {0, -T(0), 0};
+        const T oneOff[3] = {s, 1, 0};
+        const T allOf[3] = {s, s, s};
+        check(zeroAxis, s);
+        check(oneOff, T(1));
+        check(allOf, T(-2));
+        const T unitX[3] = {1, 0, 0};
+        check(unitX, s);
+    }
+}
+
+TYPED_TEST(FastPathRotation, SlerpMatchesModel)
+{
+    using Rot = typename TypeParam::Rot;
+    using T = typename TypeParam::T;
+    std::mt19937 rng(106);
+    auto check = [](const T(&a)[4], const T(&b)[4], T t) {
+        T want[4];
+        modelSlerp(a, b, t, want);
+        const Rot got = Rot::slerp(rawRot<Rot>(a), rawRot<Rot>(b), t);
+        EXPECT_TRUE(sameBitsN(got.get(), want, 4))
+            << "a = " << show(a, 4) << "\nb = " << show(b, 4) << "\nt = " << describe(t);
+    };
+    std::uniform_real_distribution<double> u(-0.25, 1.25);
+    for (int n = 0; n < randomCases; ++n) {
+        T a[4], b[4];
+        randomQuaternion(rng, a);
+        randomQuaternion(rng, b);
+        check(a, b, rd<T>(u(rng)));
+    }
+    // Nearly equal and opposite quaternions (the linear branches), and
+    // specials in the quaternions and in t.
+    for (int n = 0; n < 1000; ++n) {
+        T a[4];
+        randomQuaternion(rng, a);
+        T b[4] = {a[0], a[1], a[2], a[3]};
+        const int at = n % 4;
+        b[at] = std::nextafter(b[at], std::numeric_limits<T>::infinity());
+        check(a, b, rd<T>(u(rng)));
+        const T minusA[4] = {-a[0], -a[1], -a[2], -a[3]};
+        check(a, minusA, rd<T>(u(rng)));
+    }
+    for (const T s : specials<T>()) {
+        T a[4], b[4];
+        randomQuaternion(rng, a);
+        randomQuaternion(rng, b);
+        check(a, b, s);
+        a[1] = s;
+        check(a, b, T(0.25));
+    }
+}
+
+} // namespace
