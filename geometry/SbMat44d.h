@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBMAT44D_H
 #define GEOMETRY_SBMAT44D_H
 
+#include "geometry/Export.h"
 #include "geometry/SbLine3d.h"
 #include "geometry/SbVec3d.h"
 #include "geometry/SbVec4d.h"
@@ -13,7 +14,7 @@ class SbMat44f;
 /// Element [i][j] is row i, column j. Points are row vectors multiplied on
 /// the left, (x, y, z, 1)·M: the translation is the bottom row, and A·B
 /// applies A first. The default constructor leaves the elements unset.
-class SbMat44d : public geometry::detail::Mat44Base<double, SbMat44d> {
+class GEOMETRY_EXPORT SbMat44d : public geometry::detail::Mat44Base<double, SbMat44d> {
 public:
     using Mat44Base::Mat44Base;
     using Mat44Base::operator=;

@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBMAT44F_H
 #define GEOMETRY_SBMAT44F_H
 
+#include "geometry/Export.h"
 #include "geometry/SbLine3f.h"
 #include "geometry/SbVec3f.h"
 #include "geometry/SbVec4f.h"
@@ -14,7 +15,7 @@ class SbMat44d;
 /// Element [i][j] is row i, column j. Points are row vectors multiplied on
 /// the left, (x, y, z, 1)·M: the translation is the bottom row, and A·B
 /// applies A first. The default constructor leaves the elements unset.
-class SbMat44f : public geometry::detail::Mat44Base<float, SbMat44f> {
+class GEOMETRY_EXPORT SbMat44f : public geometry::detail::Mat44Base<float, SbMat44f> {
 public:
     using Mat44Base::Mat44Base;
     using Mat44Base::operator=;

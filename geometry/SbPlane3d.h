@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBPLANE3D_H
 #define GEOMETRY_SBPLANE3D_H
 
+#include "geometry/Export.h"
 #include "geometry/SbLine3d.h"
 #include "geometry/SbVec3d.h"
 #include "geometry/detail/Plane3Base.h"
@@ -9,7 +10,7 @@
 /// from the origin: the points p with normal · p = distance, the normal
 /// pointing into the positive half-space. The default constructor leaves
 /// normal and distance unset.
-class SbPlane3d : public geometry::detail::Plane3Base<double, SbPlane3d> {
+class GEOMETRY_EXPORT SbPlane3d : public geometry::detail::Plane3Base<double, SbPlane3d> {
 public:
     using Plane3Base::Plane3Base;
 

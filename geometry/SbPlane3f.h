@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBPLANE3F_H
 #define GEOMETRY_SBPLANE3F_H
 
+#include "geometry/Export.h"
 #include "geometry/SbLine3f.h"
 #include "geometry/SbVec3f.h"
 #include "geometry/detail/Plane3Base.h"
@@ -10,7 +11,7 @@
 /// pointing into the positive half-space. Every operation evaluates in double
 /// precision and rounds each stored value to float once. The default
 /// constructor leaves normal and distance unset.
-class SbPlane3f : public geometry::detail::Plane3Base<float, SbPlane3f> {
+class GEOMETRY_EXPORT SbPlane3f : public geometry::detail::Plane3Base<float, SbPlane3f> {
 public:
     using Plane3Base::Plane3Base;
 

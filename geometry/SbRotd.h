@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBROTD_H
 #define GEOMETRY_SBROTD_H
 
+#include "geometry/Export.h"
 #include "geometry/SbMat44d.h"
 #include "geometry/SbVec3d.h"
 #include "geometry/SbVec4d.h"
@@ -10,7 +11,7 @@
 /// a * b applies a first; positive angles (radians) turn counter-clockwise
 /// seen from the positive end of the axis. The default constructor gives the
 /// identity (0, 0, 0, 1).
-class SbRotd : public geometry::detail::RotBase<double, SbRotd> {
+class GEOMETRY_EXPORT SbRotd : public geometry::detail::RotBase<double, SbRotd> {
 public:
     using RotBase::RotBase;
 

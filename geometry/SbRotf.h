@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBROTF_H
 #define GEOMETRY_SBROTF_H
 
+#include "geometry/Export.h"
 #include "geometry/SbMat44f.h"
 #include "geometry/SbVec3f.h"
 #include "geometry/SbVec4f.h"
@@ -11,7 +12,7 @@
 /// value to float once. a * b applies a first; positive angles (radians)
 /// turn counter-clockwise seen from the positive end of the axis. The
 /// default constructor gives the identity (0, 0, 0, 1).
-class SbRotf : public geometry::detail::RotBase<float, SbRotf> {
+class GEOMETRY_EXPORT SbRotf : public geometry::detail::RotBase<float, SbRotf> {
 public:
     using RotBase::RotBase;
 

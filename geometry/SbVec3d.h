@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBVEC3D_H
 #define GEOMETRY_SBVEC3D_H
 
+#include "geometry/Export.h"
 #include "geometry/detail/Vec3Base.h"
 
 class SbVec3f;
@@ -11,7 +12,7 @@ class SbPlane3d;
 
 /// A point, direction or normal in three dimensions with double components
 /// x, y, z. The default constructor leaves the components unset.
-class SbVec3d : public geometry::detail::Vec3Base<double, SbVec3d> {
+class GEOMETRY_EXPORT SbVec3d : public geometry::detail::Vec3Base<double, SbVec3d> {
 public:
     using Vec3Base::set;
     using Vec3Base::Vec3Base;

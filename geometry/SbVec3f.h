@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBVEC3F_H
 #define GEOMETRY_SBVEC3F_H
 
+#include "geometry/Export.h"
 #include "geometry/detail/Vec3Base.h"
 
 class SbVec3d;
@@ -13,7 +14,7 @@ class SbPlane3f;
 /// x, y, z. Every operation evaluates in double precision and rounds each
 /// stored component to float once. The default constructor leaves the
 /// components unset.
-class SbVec3f : public geometry::detail::Vec3Base<float, SbVec3f> {
+class GEOMETRY_EXPORT SbVec3f : public geometry::detail::Vec3Base<float, SbVec3f> {
 public:
     using Vec3Base::set;
     using Vec3Base::Vec3Base;

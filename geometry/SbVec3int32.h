@@ -3,11 +3,12 @@
 
 #include <cstdint>
 
+#include "geometry/Export.h"
 #include "geometry/detail/IntVec.h"
 
 /// 3 signed 32-bit integer components (x, y, z); a conversion source for
 /// the floating-point vectors. The default constructor leaves them unset.
-class SbVec3int32 : public geometry::detail::IntVec3Base<std::int32_t> {
+class GEOMETRY_EXPORT SbVec3int32 : public geometry::detail::IntVec3Base<std::int32_t> {
 public:
     using IntVec3Base::IntVec3Base;
 };

@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBVEC4D_H
 #define GEOMETRY_SBVEC4D_H
 
+#include "geometry/Export.h"
 #include "geometry/SbVec3d.h"
 #include "geometry/detail/Vec4Base.h"
 
@@ -12,7 +13,7 @@ class SbVec4int32;
 /// A four-component vector (x, y, z, w) of doubles: a homogeneous point or a
 /// plain four-tuple such as a quaternion. The default constructor leaves the
 /// components unset.
-class SbVec4d : public geometry::detail::Vec4Base<double, SbVec4d> {
+class GEOMETRY_EXPORT SbVec4d : public geometry::detail::Vec4Base<double, SbVec4d> {
 public:
     using Vec4Base::set;
     using Vec4Base::Vec4Base;

@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBVEC4F_H
 #define GEOMETRY_SBVEC4F_H
 
+#include "geometry/Export.h"
 #include "geometry/SbVec3f.h"
 #include "geometry/detail/Vec4Base.h"
 
@@ -13,7 +14,7 @@ class SbVec4int32;
 /// plain four-tuple such as a quaternion. Every operation evaluates in double
 /// precision and rounds each stored component to float once. The default
 /// constructor leaves the components unset.
-class SbVec4f : public geometry::detail::Vec4Base<float, SbVec4f> {
+class GEOMETRY_EXPORT SbVec4f : public geometry::detail::Vec4Base<float, SbVec4f> {
 public:
     using Vec4Base::set;
     using Vec4Base::Vec4Base;

@@ -3,11 +3,12 @@
 
 #include <cstdint>
 
+#include "geometry/Export.h"
 #include "geometry/detail/IntVec.h"
 
 /// 4 signed 32-bit integer components (x, y, z, w); a conversion source for
 /// the floating-point vectors. The default constructor leaves them unset.
-class SbVec4int32 : public geometry::detail::IntVec4Base<std::int32_t> {
+class GEOMETRY_EXPORT SbVec4int32 : public geometry::detail::IntVec4Base<std::int32_t> {
 public:
     using IntVec4Base::IntVec4Base;
 };

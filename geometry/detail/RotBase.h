@@ -11,6 +11,7 @@
 
 #include <cstdio>
 
+#include "geometry/Export.h"
 #include "geometry/detail/Family.h"
 #include "geometry/detail/Precision.h"
 
@@ -19,7 +20,7 @@ namespace detail {
 
 /// Rotation operations shared by SbRotf and SbRotd (element type T).
 template <class T, class Self>
-class RotBase {
+class GEOMETRY_EXPORT RotBase {
 public:
     using value_type = T;
     using Vec3 = typename Family<T>::Vec3;
