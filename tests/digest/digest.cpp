@@ -12,6 +12,10 @@
 // largest finite value, the identity). Each operation draws from its own
 // stream, seeded by its name, so adding an operation leaves the others alone.
 //
+// Arguments are drawn in statements or braced lists, whose order is fixed:
+// the order in which a function's arguments are evaluated is not (GCC and
+// Clang differ), and would change the inputs between builds.
+//
 // A NaN prints as "nan" whatever its sign and payload: the bits of a NaN that
 // an operation creates are not fixed by IEEE 754 and do differ between
 // processors (x86-64 sets the sign bit, aarch64 does not).
@@ -209,22 +213,22 @@ struct Inputs {
             axis[r.below(3)] = r.below(2) == 0 ? T(1) : T(-1);
             return axis;
         }
-        if (kind < 6) return Vec3(ordinary(r), ordinary(r), ordinary(r));
-        return Vec3(scalar(r), scalar(r), scalar(r));
+        if (kind < 6) return Vec3{ordinary(r), ordinary(r), ordinary(r)};
+        return Vec3{scalar(r), scalar(r), scalar(r)};
     }
 
     static Vec4 vec4(Random& r)
     {
         if (r.below(16) == 0) return Vec4(0, 0, 0, 1);
-        return Vec4(scalar(r), scalar(r), scalar(r), scalar(r));
+        return Vec4{scalar(r), scalar(r), scalar(r), scalar(r)};
     }
 
     static Rot rot(Random& r)
     {
         const int kind = r.below(16);
         if (kind == 0) return Rot();
-        if (kind < 8) return Rot(vec3(r), ordinary(r));
-        return Rot(scalar(r), scalar(r), scalar(r), scalar(r));
+        if (kind < 8) return Rot{vec3(r), ordinary(r)};
+        return Rot{scalar(r), scalar(r), scalar(r), scalar(r)};
     }
 
     static Mat mat(Random& r)
@@ -233,7 +237,9 @@ struct Inputs {
         if (kind == 0) return Mat::identity();
         Mat m;
         if (kind < 4) {
-            m.composeTransform(vec3(r), rot(r), Vec3(ordinary(r), ordinary(r), ordinary(r)));
+            const Vec3 t = vec3(r);
+            const Rot q = rot(r);
+            m.composeTransform(t, q, Vec3{ordinary(r), ordinary(r), ordinary(r)});
             return m;
         }
         for (int i = 0; i < 4; ++i) {
@@ -257,11 +263,11 @@ struct Inputs {
     {
         switch (r.below(3)) {
         case 0:
-            return Plane(vec3(r), scalar(r));
+            return Plane{vec3(r), scalar(r)};
         case 1:
-            return Plane(vec3(r), vec3(r));
+            return Plane{vec3(r), vec3(r)};
         default:
-            return Plane(vec3(r), vec3(r), vec3(r));
+            return Plane{vec3(r), vec3(r), vec3(r)};
         }
     }
 };
@@ -348,8 +354,9 @@ void digestPrecision(Digest& d)
     run<T>(d, "Vec3.cross", [](Random& r, O out) { out(In::vec3(r).cross(In::vec3(r))); });
     run<T>(d, "Vec3.closestAxis", [](Random& r, O out) { out(In::vec3(r).closestAxis()); });
     run<T>(d, "Vec3.setBarycentric", [](Random& r, O out) {
+        const Vec3 w = In::vec3(r), a = In::vec3(r), b = In::vec3(r), c = In::vec3(r);
         Vec3 v;
-        out(v.setBarycentric(In::vec3(r), In::vec3(r), In::vec3(r), In::vec3(r)));
+        out(v.setBarycentric(w, a, b, c));
     });
     run<T>(d, "Vec3.arithmetic", [](Random& r, O out) {
         const Vec3 a = In::vec3(r), b = In::vec3(r);
@@ -373,8 +380,9 @@ void digestPrecision(Digest& d)
         out(v.set(SbVec3int32(i32, -i32, 0)));
     });
     run<T>(d, "Vec3.fromPlanes", [](Random& r, O out) {
+        const Plane p0 = In::plane(r), p1 = In::plane(r), p2 = In::plane(r);
         Vec3 v;
-        out(v.fromPlanes(In::plane(r), In::plane(r), In::plane(r)));
+        out(v.fromPlanes(p0, p1, p2));
     });
     run<T>(d, "Vec3.print", [](Random& r, O out) { out.d.putText(printed(In::vec3(r))); });
 
@@ -494,8 +502,8 @@ void digestPrecision(Digest& d)
     // Rotations.
     run<T>(d, "Rot.construct", [](Random& r, O out) {
         const T v[4] = {In::scalar(r), In::scalar(r), In::scalar(r), In::scalar(r)};
-        out(Rot(v)), out(Rot(v[0], v[1], v[2], v[3])), out(Rot(In::vec3(r), In::scalar(r)));
-        out(Rot(In::mat(r))), out(Rot(In::vec3(r), In::vec3(r)));
+        out(Rot(v)), out(Rot(v[0], v[1], v[2], v[3])), out(Rot{In::vec3(r), In::scalar(r)});
+        out(Rot(In::mat(r))), out(Rot{In::vec3(r), In::vec3(r)});
     });
     run<T>(d, "Rot.algebra", [](Random& r, O out) {
         const Rot a = In::rot(r), b = In::rot(r);
@@ -505,7 +513,8 @@ void digestPrecision(Digest& d)
     });
     run<T>(d, "Rot.axisAngle", [](Random& r, O out) {
         Rot q;
-        out(q.setAxisAngle(In::vec3(r), r.below(4) == 0 ? In::scalar(r) : In::ordinary(r)));
+        const Vec3 axis0 = In::vec3(r);
+        out(q.setAxisAngle(axis0, r.below(4) == 0 ? In::scalar(r) : In::ordinary(r)));
         Vec3 axis;
         T angle;
         In::rot(r).getAxisAngle(axis, angle);
@@ -545,21 +554,23 @@ void digestPrecision(Digest& d)
     // Lines.
     run<T>(d, "Line3.construct", [](Random& r, O out) {
         Line l;
-        l.setPoints(In::vec3(r), In::vec3(r));
-        out(Line(In::vec3(r), In::vec3(r))), out(l);
+        const Vec3 p0 = In::vec3(r), p1 = In::vec3(r);
+        l.setPoints(p0, p1);
+        out(Line{In::vec3(r), In::vec3(r)}), out(l);
     });
     run<T>(d, "Line3.closest", [](Random& r, O out) {
         const Line a = In::line(r);
         const Line b = r.below(8) == 0 ? a : In::line(r);
-        Vec3 p, q;
+        // Left alone when the lines are parallel.
+        Vec3 p(0, 0, 0), q(0, 0, 0);
         out(a.closestPoint(In::vec3(r))), out(a.closestPoints(b, p, q)), out(p), out(q);
     });
     run<T>(d, "Line3.print", [](Random& r, O out) { out.d.putText(printed(In::line(r))); });
 
     // Planes.
     run<T>(d, "Plane3.construct", [](Random& r, O out) {
-        out(Plane(In::vec3(r), In::vec3(r), In::vec3(r))), out(Plane(In::vec3(r), In::scalar(r)));
-        out(Plane(In::vec3(r), In::vec3(r)));
+        out(Plane{In::vec3(r), In::vec3(r), In::vec3(r)}), out(Plane{In::vec3(r), In::scalar(r)});
+        out(Plane{In::vec3(r), In::vec3(r)});
     });
     run<T>(d, "Plane3.distance", [](Random& r, O out) {
         Plane p = In::plane(r);
@@ -571,8 +582,9 @@ void digestPrecision(Digest& d)
     });
     run<T>(d, "Plane3.intersect", [](Random& r, O out) {
         const Plane p = In::plane(r);
-        Vec3 v;
-        Line l;
+        // Left alone where there is no intersection.
+        Vec3 v(0, 0, 0);
+        Line l(Vec3(0, 0, 0), Vec3(1, 0, 0));
         out(p.intersect(In::line(r), v)), out(v);
         out(p.intersect(r.below(8) == 0 ? p : In::plane(r), l)), out(l);
     });
