@@ -148,8 +148,22 @@ public:
 
     void putText(std::string text)
     {
-        // The sign of a NaN is not fixed (see above), so neither is "-nan".
-        for (std::size_t at; (at = text.find("-nan")) != std::string::npos;) text.erase(at, 1);
+        // The sign of a NaN is not fixed (see above), so neither is "-nan"
+        // nor the padding in front of it: any NaN becomes one blank and "nan".
+        std::string canonical;
+        for (std::size_t i = 0; i < text.size();) {
+            std::size_t j = i;
+            while (j < text.size() && (text[j] == ' ' || text[j] == '\t')) ++j;
+            const std::size_t sign = j < text.size() && text[j] == '-' ? 1 : 0;
+            if (text.compare(j + sign, 3, "nan") == 0) {
+                canonical += " nan";
+                i = j + sign + 3;
+            } else {
+                canonical.append(text, i, j + 1 - i);
+                i = j + 1;
+            }
+        }
+        text = canonical;
         for (char& c : text) {
             if (c == '\n') c = '|';
         }
