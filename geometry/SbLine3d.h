@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBLINE3D_H
 #define GEOMETRY_SBLINE3D_H
 
+#include "geometry/Export.h"
 #include "geometry/SbVec3d.h"
 #include "geometry/detail/Line3Base.h"
 
@@ -23,7 +24,7 @@
 /// bool closestPoints(const SbLine3d& line2, SbVec3d& ptOnThis, SbVec3d& ptOnLine2) const; // false if parallel
 /// void print(FILE* fp) const;                    // "position: x y z direction: x y z\n"; also os << l
 /// @endcode
-class SbLine3d : public geometry::detail::Line3Base<double, SbLine3d> {
+class GEOMETRY_EXPORT SbLine3d : public geometry::detail::Line3Base<double, SbLine3d> {
 public:
     using Line3Base::Line3Base;
 

@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBLINE3F_H
 #define GEOMETRY_SBLINE3F_H
 
+#include "geometry/Export.h"
 #include "geometry/SbVec3f.h"
 #include "geometry/detail/Line3Base.h"
 
@@ -23,7 +24,7 @@
 /// bool closestPoints(const SbLine3f& line2, SbVec3f& ptOnThis, SbVec3f& ptOnLine2) const; // false if parallel
 /// void print(FILE* fp) const;                    // "position: x y z direction: x y z\n"; also os << l
 /// @endcode
-class SbLine3f : public geometry::detail::Line3Base<float, SbLine3f> {
+class GEOMETRY_EXPORT SbLine3f : public geometry::detail::Line3Base<float, SbLine3f> {
 public:
     using Line3Base::Line3Base;
 

@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBMAT44D_H
 #define GEOMETRY_SBMAT44D_H
 
+#include "geometry/Export.h"
 #include "geometry/SbLine3d.h"
 #include "geometry/SbVec3d.h"
 #include "geometry/SbVec4d.h"
@@ -61,7 +62,7 @@ class SbMat44f;
 /// bool operator==(const SbMat44d& a, const SbMat44d& b); // exact; NaN unequal; also !=
 /// void print(FILE* fp) const;                    // four rows of "%10.5g"; os << m in SbIostream.h
 /// @endcode
-class SbMat44d : public geometry::detail::Mat44Base<double, SbMat44d> {
+class GEOMETRY_EXPORT SbMat44d : public geometry::detail::Mat44Base<double, SbMat44d> {
 public:
     using Mat44Base::Mat44Base;
     using Mat44Base::operator=;

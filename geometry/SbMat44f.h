@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBMAT44F_H
 #define GEOMETRY_SBMAT44F_H
 
+#include "geometry/Export.h"
 #include "geometry/SbLine3f.h"
 #include "geometry/SbVec3f.h"
 #include "geometry/SbVec4f.h"
@@ -62,7 +63,7 @@ class SbMat44d;
 /// bool operator==(const SbMat44f& a, const SbMat44f& b); // exact; NaN unequal; also !=
 /// void print(FILE* fp) const;                    // four rows of "%10.5g"; os << m in SbIostream.h
 /// @endcode
-class SbMat44f : public geometry::detail::Mat44Base<float, SbMat44f> {
+class GEOMETRY_EXPORT SbMat44f : public geometry::detail::Mat44Base<float, SbMat44f> {
 public:
     using Mat44Base::Mat44Base;
     using Mat44Base::operator=;

@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBPLANE3D_H
 #define GEOMETRY_SBPLANE3D_H
 
+#include "geometry/Export.h"
 #include "geometry/SbLine3d.h"
 #include "geometry/SbVec3d.h"
 #include "geometry/detail/Plane3Base.h"
@@ -30,7 +31,7 @@
 /// bool operator==(const SbPlane3d& a, const SbPlane3d& b); // exact; also !=
 /// void print(FILE* fp) const;                    // "normal: x y z distance: d\n"; also os << p
 /// @endcode
-class SbPlane3d : public geometry::detail::Plane3Base<double, SbPlane3d> {
+class GEOMETRY_EXPORT SbPlane3d : public geometry::detail::Plane3Base<double, SbPlane3d> {
 public:
     using Plane3Base::Plane3Base;
 

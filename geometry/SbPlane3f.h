@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBPLANE3F_H
 #define GEOMETRY_SBPLANE3F_H
 
+#include "geometry/Export.h"
 #include "geometry/SbLine3f.h"
 #include "geometry/SbVec3f.h"
 #include "geometry/detail/Plane3Base.h"
@@ -31,7 +32,7 @@
 /// bool operator==(const SbPlane3f& a, const SbPlane3f& b); // exact; also !=
 /// void print(FILE* fp) const;                    // "normal: x y z distance: d\n"; also os << p
 /// @endcode
-class SbPlane3f : public geometry::detail::Plane3Base<float, SbPlane3f> {
+class GEOMETRY_EXPORT SbPlane3f : public geometry::detail::Plane3Base<float, SbPlane3f> {
 public:
     using Plane3Base::Plane3Base;
 

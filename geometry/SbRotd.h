@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBROTD_H
 #define GEOMETRY_SBROTD_H
 
+#include "geometry/Export.h"
 #include "geometry/SbMat44d.h"
 #include "geometry/SbVec3d.h"
 #include "geometry/SbVec4d.h"
@@ -43,7 +44,7 @@
 /// bool operator==(const SbRotd& a, const SbRotd& b); // exact components; also !=
 /// void print(FILE* fp) const;                    // "x y z w\n"; os << r in SbIostream.h
 /// @endcode
-class SbRotd : public geometry::detail::RotBase<double, SbRotd> {
+class GEOMETRY_EXPORT SbRotd : public geometry::detail::RotBase<double, SbRotd> {
 public:
     using RotBase::RotBase;
 

@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBROTF_H
 #define GEOMETRY_SBROTF_H
 
+#include "geometry/Export.h"
 #include "geometry/SbMat44f.h"
 #include "geometry/SbVec3f.h"
 #include "geometry/SbVec4f.h"
@@ -44,7 +45,7 @@
 /// bool operator==(const SbRotf& a, const SbRotf& b); // exact components; also !=
 /// void print(FILE* fp) const;                    // "x y z w\n"; os << r in SbIostream.h
 /// @endcode
-class SbRotf : public geometry::detail::RotBase<float, SbRotf> {
+class GEOMETRY_EXPORT SbRotf : public geometry::detail::RotBase<float, SbRotf> {
 public:
     using RotBase::RotBase;
 

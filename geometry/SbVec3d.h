@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBVEC3D_H
 #define GEOMETRY_SBVEC3D_H
 
+#include "geometry/Export.h"
 #include "geometry/detail/Vec3Base.h"
 
 class SbVec3f;
@@ -41,7 +42,7 @@ class SbPlane3d;
 /// bool operator==(const SbVec3d& a, const SbVec3d& b); // exact, +0 == -0; also !=
 /// void print(FILE* fp) const;                    // "x y z\n", 17 digits; os << v in SbIostream.h
 /// @endcode
-class SbVec3d : public geometry::detail::Vec3Base<double, SbVec3d> {
+class GEOMETRY_EXPORT SbVec3d : public geometry::detail::Vec3Base<double, SbVec3d> {
 public:
     using Vec3Base::set;
     using Vec3Base::Vec3Base;

@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBVEC3F_H
 #define GEOMETRY_SBVEC3F_H
 
+#include "geometry/Export.h"
 #include "geometry/detail/Vec3Base.h"
 
 class SbVec3d;
@@ -43,7 +44,7 @@ class SbPlane3f;
 /// bool operator==(const SbVec3f& a, const SbVec3f& b); // exact, +0 == -0; also !=
 /// void print(FILE* fp) const;                    // "x y z\n", 9 digits; os << v in SbIostream.h
 /// @endcode
-class SbVec3f : public geometry::detail::Vec3Base<float, SbVec3f> {
+class GEOMETRY_EXPORT SbVec3f : public geometry::detail::Vec3Base<float, SbVec3f> {
 public:
     using Vec3Base::set;
     using Vec3Base::Vec3Base;

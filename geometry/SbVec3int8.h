@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "geometry/Export.h"
 #include "geometry/detail/IntVec.h"
 
 /// 3 signed 8-bit integer components (x, y, z); a conversion source for
@@ -17,7 +18,7 @@
 /// const int8_t* getValue() const;
 /// bool operator==(const SbVec3int8& a, const SbVec3int8& b); // also !=; os << v in SbIostream.h
 /// @endcode
-class SbVec3int8 : public geometry::detail::IntVec3Base<std::int8_t> {
+class GEOMETRY_EXPORT SbVec3int8 : public geometry::detail::IntVec3Base<std::int8_t> {
 public:
     using IntVec3Base::IntVec3Base;
 };

@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBVEC4D_H
 #define GEOMETRY_SBVEC4D_H
 
+#include "geometry/Export.h"
 #include "geometry/SbVec3d.h"
 #include "geometry/detail/Vec4Base.h"
 
@@ -40,7 +41,7 @@ class SbVec4int32;
 /// bool operator==(const SbVec4d& a, const SbVec4d& b); // exact, +0 == -0; also !=
 /// void print(FILE* fp) const;                    // "x y z w\n", 17 digits; os << v in SbIostream.h
 /// @endcode
-class SbVec4d : public geometry::detail::Vec4Base<double, SbVec4d> {
+class GEOMETRY_EXPORT SbVec4d : public geometry::detail::Vec4Base<double, SbVec4d> {
 public:
     using Vec4Base::set;
     using Vec4Base::Vec4Base;

@@ -1,6 +1,7 @@
 #ifndef GEOMETRY_SBVEC4F_H
 #define GEOMETRY_SBVEC4F_H
 
+#include "geometry/Export.h"
 #include "geometry/SbVec3f.h"
 #include "geometry/detail/Vec4Base.h"
 
@@ -41,7 +42,7 @@ class SbVec4int32;
 /// bool operator==(const SbVec4f& a, const SbVec4f& b); // exact, +0 == -0; also !=
 /// void print(FILE* fp) const;                    // "x y z w\n", 9 digits; os << v in SbIostream.h
 /// @endcode
-class SbVec4f : public geometry::detail::Vec4Base<float, SbVec4f> {
+class GEOMETRY_EXPORT SbVec4f : public geometry::detail::Vec4Base<float, SbVec4f> {
 public:
     using Vec4Base::set;
     using Vec4Base::Vec4Base;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "geometry/Export.h"
 #include "geometry/detail/IntVec.h"
 
 /// 4 signed 8-bit integer components (x, y, z, w); a conversion source for
@@ -17,7 +18,7 @@
 /// const int8_t* getValue() const;
 /// bool operator==(const SbVec4int8& a, const SbVec4int8& b); // also !=; os << v in SbIostream.h
 /// @endcode
-class SbVec4int8 : public geometry::detail::IntVec4Base<std::int8_t> {
+class GEOMETRY_EXPORT SbVec4int8 : public geometry::detail::IntVec4Base<std::int8_t> {
 public:
     using IntVec4Base::IntVec4Base;
 };

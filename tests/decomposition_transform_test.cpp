@@ -327,8 +327,13 @@ int decomposeFromManyThreads()
 
 TYPED_TEST(Decompose, ManyThreadsAtOnce)
 {
+#if GTEST_HAS_DEATH_TEST
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::exit(decomposeFromManyThreads<TypeParam>() == 0 ? 0 : 1), ::testing::ExitedWithCode(0), "");
+#else
+    // WebAssembly, for one: no child processes to run it in.
+    GTEST_SKIP() << "needs death tests (a child process)";
+#endif
 }
 
 // Generic matrices through the whole kernel, bit for bit in both precisions:

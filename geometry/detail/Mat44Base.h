@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "geometry/Export.h"
 #include "geometry/detail/Family.h"
 #include "geometry/detail/Mat44Inverse.h"
 #include "geometry/detail/Precision.h"
@@ -50,7 +51,7 @@ inline void multiply4x4(const T (&a)[4][4], const T (&b)[4][4], T (&out)[4][4]) 
 
 /// 4x4 matrix operations shared by SbMat44f and SbMat44d (element type T).
 template <class T, class Self>
-class Mat44Base {
+class GEOMETRY_EXPORT Mat44Base {
 public:
     using value_type = T;
     /// The storage: four rows of four elements.

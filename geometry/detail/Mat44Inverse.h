@@ -8,6 +8,7 @@
 #ifndef GEOMETRY_DETAIL_MAT44INVERSE_H
 #define GEOMETRY_DETAIL_MAT44INVERSE_H
 
+#include "geometry/Export.h"
 #include "geometry/detail/Precision.h"
 
 namespace geometry {
@@ -51,7 +52,7 @@ constexpr T determinant(const T (&m)[4][4]) noexcept
 /// pivoting, singular when a step finds no usable pivot. NaN in an affine m
 /// spreads into the result. result must not be m.
 template <class T>
-bool invert(const T (&m)[4][4], T (&result)[4][4]) noexcept;
+GEOMETRY_EXPORT bool invert(const T (&m)[4][4], T (&result)[4][4]) noexcept;
 
 /// Replaces a by its LU factors with partial pivoting: U on and above the
 /// diagonal, the multipliers of L (unit diagonal) below it. index[i] receives
@@ -59,13 +60,13 @@ bool invert(const T (&m)[4][4], T (&result)[4][4]) noexcept;
 /// number of exchanges. A zero pivot is replaced by 1e-6 (the float constant,
 /// in both precisions) and the factorisation goes on.
 template <class T>
-void luFactorize(T (&a)[4][4], int index[4], T& parity) noexcept;
+GEOMETRY_EXPORT void luFactorize(T (&a)[4][4], int index[4], T& parity) noexcept;
 
 /// Solves A·x = b (x and b columns) in place in b, where lu and index are
 /// what luFactorize wrote for A. An unknown whose diagonal element in U is
 /// exactly 0 is set to 0.
 template <class T>
-void luSolve(const T (&lu)[4][4], const int index[4], T b[4]) noexcept;
+GEOMETRY_EXPORT void luSolve(const T (&lu)[4][4], const int index[4], T b[4]) noexcept;
 
 } // namespace detail
 } // namespace geometry

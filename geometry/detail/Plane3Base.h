@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "geometry/Export.h"
 #include "geometry/detail/Family.h"
 #include "geometry/detail/Precision.h"
 
@@ -17,7 +18,7 @@ namespace detail {
 
 /// Plane operations shared by SbPlane3f and SbPlane3d (element type T).
 template <class T, class Self>
-class Plane3Base {
+class GEOMETRY_EXPORT Plane3Base {
 public:
     using value_type = T;
     using Vec3 = typename Family<T>::Vec3;

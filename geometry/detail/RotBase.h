@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <type_traits>
 
+#include "geometry/Export.h"
 #include "geometry/detail/Family.h"
 #include "geometry/detail/Precision.h"
 #include "geometry/detail/RoundedOps.h"
@@ -45,7 +46,7 @@ inline T scaleToUnit(T (&v)[N], const char* signature) noexcept
 
 /// Rotation operations shared by SbRotf and SbRotd (element type T).
 template <class T, class Self>
-class RotBase {
+class GEOMETRY_EXPORT RotBase {
 public:
     using value_type = T;
     using Vec3 = typename Family<T>::Vec3;

@@ -2,10 +2,18 @@
 // exact results, so that a package that builds but links the wrong thing, or
 // drops the compile options, fails here.
 #include <cstdio>
+#include <cstring>
 
 #include "geometry/SbMat44d.h"
 #include "geometry/SbMat44f.h"
 #include "geometry/SbVec3f.h"
+#include "geometry/Version.h"
+
+// The build passes the version CMake found for the package.
+#if GEOMETRY_VERSION_MAJOR != EXPECTED_VERSION_MAJOR || GEOMETRY_VERSION_MINOR != EXPECTED_VERSION_MINOR ||            \
+    GEOMETRY_VERSION_PATCH != EXPECTED_VERSION_PATCH
+#error "geometry/Version.h disagrees with the version of the package CMake found"
+#endif
 
 int main()
 {
@@ -16,6 +24,8 @@ int main()
             ++failures;
         }
     };
+
+    expect(std::strcmp(GEOMETRY_VERSION_STRING, EXPECTED_VERSION_STRING) == 0, "version string");
 
     SbVec3f v(3.0f, 4.0f, 0.0f);
     expect(v.normalize() == 5.0f, "length of (3, 4, 0)");
