@@ -22,10 +22,11 @@ struct IdentityMatrix {
 template <class T>
 inline bool isIdentity(const T (&m)[4][4]) noexcept
 {
-    // 1 has a single encoding, so "[0][0] == 1" is a bit comparison too and
-    // the whole test is one: the sixteen elements XORed with the identity's,
-    // word by word, ORed together without a branch. It runs on every product
-    // and transform, so it must cost a few instructions, not a memcmp call.
+    // It runs on every product and transform: most matrices fail the first
+    // comparison, and the rest is a branch-free comparison of words rather
+    // than a memcmp call (1 has a single encoding, so the words may include
+    // [0][0]).
+    if (!(m[0][0] == 1)) return false;
     constexpr int words = static_cast<int>(sizeof m / sizeof(std::uint64_t));
     std::uint64_t have[words];
     std::uint64_t want[words];

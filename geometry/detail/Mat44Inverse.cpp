@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "geometry/detail/Identity.h"
-#include "geometry/detail/Mat44Kernels.h"
 
 namespace geometry {
 namespace detail {
@@ -28,23 +27,6 @@ template <class T>
 T pivotMagnitude(T x) noexcept
 {
     return x < 0 ? narrow<T>(0 - Wide(x)) : x;
-}
-
-// a / b for a and b of T, in T. For float this is the float divider, which
-// rounds exactly as dividing in double and rounding to float would (double
-// has more than twice float's precision plus two bits), at about half the
-// cost.
-template <class T>
-T quotient(T a, T b) noexcept
-{
-    return a / b;
-}
-
-// a + b in T, for the same reason.
-template <class T>
-T sum(T a, T b) noexcept
-{
-    return a + b;
 }
 
 // Numeric comparisons, so that -0 in column 3 still counts as 0.
@@ -73,12 +55,12 @@ bool invertAffine(const T (&m)[4][4], T (&result)[4][4]) noexcept
     T pos = 0;
     T neg = 0;
     for (const T temp : terms) {
-        // A NaN term fails this test and lands in neg. Without a branch (the
-        // signs of random input are unpredictable): the other sum gets +0,
-        // which leaves it unchanged, as neither sum is ever -0.
-        const bool positive = temp >= 0;
-        pos = sum(pos, positive ? temp : T(0));
-        neg = sum(neg, positive ? T(0) : temp);
+        // A NaN term fails this test and lands in neg.
+        if (temp >= 0) {
+            pos = narrow<T>(Wide(pos) + temp);
+        } else {
+            neg = narrow<T>(Wide(neg) + temp);
+        }
     }
     const T det = narrow<T>(Wide(pos) + neg);
     if (det == 0) return false;
@@ -86,7 +68,7 @@ bool invertAffine(const T (&m)[4][4], T (&result)[4][4]) noexcept
     const T q = narrow<T>(Wide(det) / (Wide(pos) - neg));
     if (absOf(q) < Epsilon<T>::value) return false;
 
-    const T d = quotient(T(1), det);
+    const T d = narrow<T>(Wide(1) / det);
     result[0][0] = narrow<T>((Wide(a11) * a22 - Wide(a12) * a21) * d);
     result[1][0] = narrow<T>(-(Wide(a10) * a22 - Wide(a12) * a20) * d);
     result[2][0] = narrow<T>((Wide(a10) * a21 - Wide(a11) * a20) * d);
@@ -96,17 +78,14 @@ bool invertAffine(const T (&m)[4][4], T (&result)[4][4]) noexcept
     result[0][2] = narrow<T>((Wide(a01) * a12 - Wide(a02) * a11) * d);
     result[1][2] = narrow<T>(-(Wide(a00) * a12 - Wide(a02) * a10) * d);
     result[2][2] = narrow<T>((Wide(a00) * a11 - Wide(a01) * a10) * d);
+    // The translation goes through the block as already rounded.
+    for (int j = 0; j < 3; ++j) {
+        result[3][j] =
+            narrow<T>(-(Wide(m[3][0]) * result[0][j] + Wide(m[3][1]) * result[1][j] + Wide(m[3][2]) * result[2][j]));
+    }
     result[0][3] = 0;
     result[1][3] = 0;
     result[2][3] = 0;
-    // The translation goes through the block as already rounded: the bottom
-    // row is -(m[3][0]·row 0 + m[3][1]·row 1 + m[3][2]·row 2), whose lane 3
-    // is then overwritten by 1.
-    using namespace kernel;
-    Row4 t = mul(splat(m[3][0]), load(result[0]));
-    t = mulAdd<T>(splat(m[3][1]), load(result[1]), t);
-    t = mulAdd<T>(splat(m[3][2]), load(result[2]), t);
-    store(result[3], negate(t));
     result[3][3] = 1;
     return true;
 }
@@ -114,54 +93,46 @@ bool invertAffine(const T (&m)[4][4], T (&result)[4][4]) noexcept
 // Gauss-Jordan inversion in place on a copy, exchanging rows to bring up the
 // pivot with the largest magnitude relative to the rest of its row. Returns
 // false, leaving result partly reduced, when a step finds no usable pivot.
-//
-// Written for speed without changing a bit: the candidates' ratios are
-// independent divisions, all started before the choice; the choice, the row
-// exchange and the final column exchanges take no branch (random input makes
-// them unpredictable); each elimination step is one operation on whole rows.
 template <class T>
 bool invertGeneral(const T (&m)[4][4], T (&result)[4][4]) noexcept
 {
-    using namespace kernel;
     copyMatrix(m, result);
     int p[4];
     for (int i = 0; i < 4; ++i) {
-        T ratio[4];
-        for (int j = i; j < 4; ++j) {
-            T total = 0;
-            for (int k = i; k < 4; ++k) total = sum(total, pivotMagnitude(result[j][k]));
-            // A row of zeros (or NaN) is no candidate: ratio 0 never wins.
-            const T r = quotient(pivotMagnitude(result[j][i]), total);
-            ratio[j] = total > 0 ? r : T(0);
-        }
-        // Strict, so a tie keeps the earlier row and a NaN ratio never wins.
         T max = 0;
-        int pivot = i;
+        p[i] = 0;
         for (int j = i; j < 4; ++j) {
-            const bool better = ratio[j] > max;
-            max = better ? ratio[j] : max;
-            pivot = better ? j : pivot;
+            T sum = 0;
+            for (int k = i; k < 4; ++k) sum = narrow<T>(Wide(sum) + pivotMagnitude(result[j][k]));
+            if (sum > 0) {
+                const T dum = narrow<T>(Wide(pivotMagnitude(result[j][i])) / sum);
+                // Strict, so a tie keeps the earlier row and a NaN ratio never wins.
+                if (dum > max) {
+                    max = dum;
+                    p[i] = j;
+                }
+            }
         }
         if (max == 0) return false;
-        p[i] = pivot;
-        // Exchanging a row with itself changes nothing.
-        std::swap(result[i], result[pivot]);
+        if (p[i] != i) std::swap(result[i], result[p[i]]);
 
-        const T pivinv = quotient(T(1), result[i][i]);
-        // Row i becomes -row·pivinv, with pivinv itself at column i.
-        store(result[i], mul(withLane(negate(load(result[i])), i, 1), splat(pivinv)));
-        const Row4 pivotRow = load(result[i]);
-        for (int j = 0; j < 4; ++j) {
-            if (j == i) continue;
-            // row j + row j[i]·(new row i) in every column but i, where the
-            // sum is row j[i]·pivinv + -0: the plain product, -0 included.
-            const T f = result[j][i];
-            store(result[j], mulAdd<T>(splat(f), pivotRow, withLane(load(result[j]), i, -0.0)));
+        const T pivinv = narrow<T>(Wide(1) / result[i][i]);
+        for (int k = 0; k < 4; ++k) {
+            if (k == i) continue;
+            result[i][k] = narrow<T>(-Wide(result[i][k]) * pivinv);
+            // Column i is scaled only after every column has used it.
+            for (int j = 0; j < 4; ++j) {
+                if (j != i) result[j][k] = narrow<T>(Wide(result[j][i]) * result[i][k] + result[j][k]);
+            }
         }
+        for (int j = 0; j < 4; ++j) result[j][i] = narrow<T>(Wide(result[j][i]) * pivinv);
+        result[i][i] = pivinv;
     }
     // A row exchange of the input is a column exchange of its inverse; undo
     // them last first. The last step has a single candidate, so p[3] is 3.
-    for (int i = 2; i >= 0; --i) swapColumns(result, i, p[i]);
+    for (int i = 2; i >= 0; --i) {
+        if (p[i] != i) swapColumns(result, i, p[i]);
+    }
     return true;
 }
 
