@@ -11,7 +11,6 @@
 #ifndef GEOMETRY_DETAIL_MAT44KERNELS_H
 #define GEOMETRY_DETAIL_MAT44KERNELS_H
 
-#include <cstdint>
 #include <type_traits>
 
 #if defined(__AVX__) || defined(__SSE2__)
@@ -21,10 +20,6 @@
 namespace geometry {
 namespace detail {
 namespace kernel {
-
-// Row i has all bits set in lane i: selects one lane of a row.
-alignas(32) inline constexpr std::int64_t laneMasks[4][4] = {
-    {-1, 0, 0, 0}, {0, -1, 0, 0}, {0, 0, -1, 0}, {0, 0, 0, -1}};
 
 #if defined(__AVX__)
 
@@ -59,13 +54,6 @@ inline void store3(double* p, Row4 a) noexcept
 {
     _mm_storeu_pd(p, _mm256_castpd256_pd128(a.v));
     _mm_store_sd(p + 2, _mm256_extractf128_pd(a.v, 1));
-}
-inline Row4 negate(Row4 a) noexcept { return {_mm256_xor_pd(a.v, _mm256_set1_pd(-0.0))}; }
-/// a with lane i replaced by x.
-inline Row4 withLane(Row4 a, int i, double x) noexcept
-{
-    const __m256d lane = _mm256_castsi256_pd(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(laneMasks[i])));
-    return {_mm256_blendv_pd(a.v, _mm256_set1_pd(x), lane)};
 }
 
 #elif defined(__SSE2__)
@@ -104,19 +92,6 @@ inline void store3(double* p, Row4 a) noexcept
     _mm_storeu_pd(p, a.lo);
     _mm_store_sd(p + 2, a.hi);
 }
-inline Row4 negate(Row4 a) noexcept
-{
-    const __m128d sign = _mm_set1_pd(-0.0);
-    return {_mm_xor_pd(a.lo, sign), _mm_xor_pd(a.hi, sign)};
-}
-inline Row4 withLane(Row4 a, int i, double x) noexcept
-{
-    const __m128d lo = _mm_castsi128_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(laneMasks[i])));
-    const __m128d hi = _mm_castsi128_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(laneMasks[i] + 2)));
-    const __m128d v = _mm_set1_pd(x);
-    return {_mm_or_pd(_mm_and_pd(lo, v), _mm_andnot_pd(lo, a.lo)),
-            _mm_or_pd(_mm_and_pd(hi, v), _mm_andnot_pd(hi, a.hi))};
-}
 
 #else
 
@@ -153,12 +128,6 @@ template <class T>
 inline void store3(T* p, Row4 a) noexcept
 {
     for (int k = 0; k < 3; ++k) p[k] = static_cast<T>(a.v[k]);
-}
-inline Row4 negate(Row4 a) noexcept { return {{-a.v[0], -a.v[1], -a.v[2], -a.v[3]}}; }
-inline Row4 withLane(Row4 a, int i, double x) noexcept
-{
-    a.v[i] = x;
-    return a;
 }
 
 #endif
