@@ -5,7 +5,7 @@ Runs the benchmark executable (or reads the JSON it wrote) and prints, per
 operation and precision, the median CPU time of each library over the
 repetitions and ratio = ours / fastest peer (below 1: faster than every peer).
 
-    bench/compare.py build/bench/bench/geometry_bench [--repetitions 5] [--filter REGEX]
+    bench/compare.py build/bench/bench/geometry_bench [--repetitions 5] [--min-time S] [--filter REGEX]
     bench/compare.py --json results.json
 """
 import argparse
@@ -16,11 +16,12 @@ import sys
 LIBRARIES = ["ours", "glm", "eigen", "imath"]
 
 
-def run(binary, repetitions, regex):
-    out = subprocess.run([binary, "--benchmark_filter=" + regex, "--benchmark_format=json",
-                          "--benchmark_repetitions=%d" % repetitions,
-                          "--benchmark_report_aggregates_only=true"],
-                         check=True, stdout=subprocess.PIPE).stdout
+def run(binary, repetitions, regex, min_time):
+    command = [binary, "--benchmark_filter=" + regex, "--benchmark_format=json",
+               "--benchmark_repetitions=%d" % repetitions, "--benchmark_report_aggregates_only=true"]
+    if min_time:
+        command.append("--benchmark_min_time=%g" % min_time)
+    out = subprocess.run(command, check=True, stdout=subprocess.PIPE).stdout
     return json.loads(out)
 
 
@@ -42,13 +43,14 @@ def main():
     ap.add_argument("binary", nargs="?")
     ap.add_argument("--json", help="read this benchmark JSON instead of running the binary")
     ap.add_argument("--repetitions", type=int, default=5)
-    ap.add_argument("--filter", default=r"^[a-z0-9_]+/[fd]/(ours|glm|eigen|imath)$")
+    ap.add_argument("--min-time", type=float, help="seconds per repetition (Google Benchmark's default: 0.5)")
+    ap.add_argument("--filter", default=r"^[A-Za-z0-9_]+/[fd]/(ours|glm|eigen|imath)$")
     args = ap.parse_args()
     if args.json:
         with open(args.json) as f:
             results = json.load(f)
     elif args.binary:
-        results = run(args.binary, args.repetitions, args.filter)
+        results = run(args.binary, args.repetitions, args.filter, args.min_time)
     else:
         ap.error("give the benchmark executable or --json")
     times = medians(results)

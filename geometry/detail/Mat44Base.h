@@ -14,39 +14,20 @@
 
 #include "geometry/Export.h"
 #include "geometry/detail/Family.h"
+#include "geometry/detail/Identity.h"
 #include "geometry/detail/Mat44Inverse.h"
+#include "geometry/detail/Mat44Kernels.h"
 #include "geometry/detail/Precision.h"
 
 namespace geometry {
 namespace detail {
 
-/// The identity, one read-only array per element type.
-template <class T>
-struct IdentityMatrix {
-    static constexpr T value[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-};
-
-/// True when m is recognised as the identity: [0][0] equal to 1 and the
-/// other fifteen elements bit for bit those of the identity (so a -0 or a
-/// NaN anywhere fails). Only used to skip arithmetic that the identity would
-/// leave unchanged.
-template <class T>
-inline bool isIdentity(const T (&m)[4][4]) noexcept
-{
-    return m[0][0] == 1 && std::memcmp(&m[0][1], &IdentityMatrix<T>::value[0][1], 15 * sizeof(T)) == 0;
-}
-
 /// out = a·b, each element the four products added left to right in double
-/// precision and rounded once. out must not alias a or b.
+/// precision and rounded once. out may be a or b.
 template <class T>
 inline void multiply4x4(const T (&a)[4][4], const T (&b)[4][4], T (&out)[4][4]) noexcept
 {
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            out[i][j] = narrow<T>(Wide(a[i][0]) * b[0][j] + Wide(a[i][1]) * b[1][j] + Wide(a[i][2]) * b[2][j] +
-                                  Wide(a[i][3]) * b[3][j]);
-        }
-    }
+    kernel::multiply(a, b, out);
 }
 
 /// 4x4 matrix operations shared by SbMat44f and SbMat44d (element type T).
@@ -156,10 +137,9 @@ public:
     {
         if (isIdentity(m.matrix)) return self();
         if (isIdentity(matrix)) return set(m.matrix);
-        Array tmp;
-        get(tmp);
-        // When m is this matrix, read it from the copy too: the square.
-        multiply4x4(tmp, &m == this ? tmp : m.matrix, matrix);
+        // In place: multiply4x4 reads what it needs before it writes, also
+        // when m is this matrix (the square).
+        multiply4x4(matrix, m.matrix, matrix);
         return self();
     }
 
@@ -168,9 +148,7 @@ public:
     {
         if (isIdentity(m.matrix)) return self();
         if (isIdentity(matrix)) return set(m.matrix);
-        Array tmp;
-        get(tmp);
-        multiply4x4(&m == this ? tmp : m.matrix, tmp, matrix);
+        multiply4x4(m.matrix, matrix, matrix);
         return self();
     }
 
@@ -180,8 +158,12 @@ public:
     /// a·b: the transformation that applies a first, then b.
     friend Self operator*(const Self& a, const Self& b) noexcept
     {
-        Self result(a);
-        return result.multiplyRight(b);
+        // The shortcuts of multiplyRight, without first copying a.
+        if (isIdentity(b.matrix)) return a;
+        if (isIdentity(a.matrix)) return b;
+        Self result;
+        multiply4x4(a.matrix, b.matrix, result.matrix);
+        return result;
     }
 
     /// Numeric comparison of all sixteen elements: +0 equals -0, and a NaN
@@ -237,6 +219,20 @@ public:
         return result;
     }
 
+    /// The checked inverse: when this matrix is invertible (as inverse()
+    /// judges it), writes exactly what inverse() returns into result and
+    /// returns true; when it is singular, returns false and leaves result
+    /// untouched. result may be this matrix. Unlike comparing inverse() with
+    /// the input, this also tells a matrix that is its own inverse (a half
+    /// turn, a reflection) from a singular one.
+    bool inverse(Self& result) const noexcept
+    {
+        Array inverted;
+        if (!invert(matrix, inverted)) return false;
+        result.set(inverted);
+        return true;
+    }
+
     /// Replaces this by its LU factors with partial pivoting: U on and above
     /// the diagonal, the multipliers of L (unit diagonal) below. index[i] is
     /// set to the row exchanged with row i at step i (i itself for none);
@@ -265,13 +261,9 @@ public:
     void transformPoint(const Vec3& src, Vec3& dst) const noexcept
     {
         if (copyIfIdentity(src, dst)) return;
-        const Vec3 s = src;
-        const auto& m = matrix;
-        const T w = narrow<T>(Wide(s[0]) * m[0][3] + Wide(s[1]) * m[1][3] + Wide(s[2]) * m[2][3] + m[3][3]);
-        for (int j = 0; j < 3; ++j) {
-            // The numerator stays in double; only the quotient is rounded.
-            dst[j] = narrow<T>((Wide(s[0]) * m[0][j] + Wide(s[1]) * m[1][j] + Wide(s[2]) * m[2][j] + m[3][j]) / w);
-        }
+        // w is rounded to T; the numerators stay in double and only the
+        // quotients are rounded.
+        kernel::point(matrix, src[0], src[1], src[2], &dst[0]);
     }
 
     /// dst = M·(src, 1) taken as a column, divided by its fourth component:
@@ -292,23 +284,14 @@ public:
     void transformDirection(const Vec3& src, Vec3& dst) const noexcept
     {
         if (copyIfIdentity(src, dst)) return;
-        const Vec3 s = src;
-        const auto& m = matrix;
-        for (int j = 0; j < 3; ++j) {
-            dst[j] = narrow<T>(Wide(s[0]) * m[0][j] + Wide(s[1]) * m[1][j] + Wide(s[2]) * m[2][j]);
-        }
+        kernel::direction(matrix, src[0], src[1], src[2], &dst[0]);
     }
 
     /// dst = the row src times M, all four components; nothing is divided.
     void transformVec4(const Vec4& src, Vec4& dst) const noexcept
     {
         if (copyIfIdentity(src, dst)) return;
-        const Vec4 s = src;
-        const auto& m = matrix;
-        for (int j = 0; j < 4; ++j) {
-            dst[j] =
-                narrow<T>(Wide(s[0]) * m[0][j] + Wide(s[1]) * m[1][j] + Wide(s[2]) * m[2][j] + Wide(s[3]) * m[3][j]);
-        }
+        kernel::vec4(matrix, &src[0], &dst[0]);
     }
 
     /// dst = the line through the transformed position along the transformed

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <utility>
 
-#include "geometry/detail/Mat44Base.h"
+#include "geometry/detail/Identity.h"
 
 namespace geometry {
 namespace detail {

@@ -1,0 +1,207 @@
+// The inner loops of the 4x4 product and the vector transforms, written once
+// over a row of four doubles (Row4) that is an AVX register, a pair of SSE2
+// registers or a plain array, whichever the build allows. The three forms
+// perform the same IEEE operations in the same order, so they give the same
+// bits; the arithmetic is that of the rounding rules (each element a double
+// expression, rounded to T where it is stored).
+//
+// One liberty is taken, and only in single precision: a product of two
+// floats is exact in double, so "a·b + c" with float a and b may be one fused
+// multiply-add without changing the result. The double classes never fuse.
+#ifndef GEOMETRY_DETAIL_MAT44KERNELS_H
+#define GEOMETRY_DETAIL_MAT44KERNELS_H
+
+#include <type_traits>
+
+#if defined(__AVX__) || defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
+namespace geometry {
+namespace detail {
+namespace kernel {
+
+#if defined(__AVX__)
+
+struct Row4 {
+    __m256d v;
+};
+inline Row4 load(const float* p) noexcept { return {_mm256_cvtps_pd(_mm_loadu_ps(p))}; }
+inline Row4 load(const double* p) noexcept { return {_mm256_loadu_pd(p)}; }
+inline Row4 splat(double x) noexcept { return {_mm256_set1_pd(x)}; }
+inline Row4 mul(Row4 a, Row4 b) noexcept { return {_mm256_mul_pd(a.v, b.v)}; }
+inline Row4 add(Row4 a, Row4 b) noexcept { return {_mm256_add_pd(a.v, b.v)}; }
+inline Row4 div(Row4 a, Row4 b) noexcept { return {_mm256_div_pd(a.v, b.v)}; }
+#if defined(__FMA__)
+inline Row4 fusedMulAdd(Row4 a, Row4 b, Row4 c) noexcept { return {_mm256_fmadd_pd(a.v, b.v, c.v)}; }
+#else
+inline Row4 fusedMulAdd(Row4 a, Row4 b, Row4 c) noexcept { return add(mul(a, b), c); }
+#endif
+inline double lane3(Row4 a) noexcept
+{
+    const __m128d hi = _mm256_extractf128_pd(a.v, 1);
+    return _mm_cvtsd_f64(_mm_unpackhi_pd(hi, hi));
+}
+inline void store(float* p, Row4 a) noexcept { _mm_storeu_ps(p, _mm256_cvtpd_ps(a.v)); }
+inline void store(double* p, Row4 a) noexcept { _mm256_storeu_pd(p, a.v); }
+inline void store3(float* p, Row4 a) noexcept
+{
+    const __m128 f = _mm256_cvtpd_ps(a.v);
+    _mm_storel_pi(reinterpret_cast<__m64*>(p), f);
+    _mm_store_ss(p + 2, _mm_movehl_ps(f, f));
+}
+inline void store3(double* p, Row4 a) noexcept
+{
+    _mm_storeu_pd(p, _mm256_castpd256_pd128(a.v));
+    _mm_store_sd(p + 2, _mm256_extractf128_pd(a.v, 1));
+}
+
+#elif defined(__SSE2__)
+
+struct Row4 {
+    __m128d lo, hi;
+};
+inline Row4 load(const float* p) noexcept
+{
+    const __m128 f = _mm_loadu_ps(p);
+    return {_mm_cvtps_pd(f), _mm_cvtps_pd(_mm_movehl_ps(f, f))};
+}
+inline Row4 load(const double* p) noexcept { return {_mm_loadu_pd(p), _mm_loadu_pd(p + 2)}; }
+inline Row4 splat(double x) noexcept { return {_mm_set1_pd(x), _mm_set1_pd(x)}; }
+inline Row4 mul(Row4 a, Row4 b) noexcept { return {_mm_mul_pd(a.lo, b.lo), _mm_mul_pd(a.hi, b.hi)}; }
+inline Row4 add(Row4 a, Row4 b) noexcept { return {_mm_add_pd(a.lo, b.lo), _mm_add_pd(a.hi, b.hi)}; }
+inline Row4 div(Row4 a, Row4 b) noexcept { return {_mm_div_pd(a.lo, b.lo), _mm_div_pd(a.hi, b.hi)}; }
+inline Row4 fusedMulAdd(Row4 a, Row4 b, Row4 c) noexcept { return add(mul(a, b), c); }
+inline double lane3(Row4 a) noexcept { return _mm_cvtsd_f64(_mm_unpackhi_pd(a.hi, a.hi)); }
+inline void store(float* p, Row4 a) noexcept
+{
+    _mm_storeu_ps(p, _mm_movelh_ps(_mm_cvtpd_ps(a.lo), _mm_cvtpd_ps(a.hi)));
+}
+inline void store(double* p, Row4 a) noexcept
+{
+    _mm_storeu_pd(p, a.lo);
+    _mm_storeu_pd(p + 2, a.hi);
+}
+inline void store3(float* p, Row4 a) noexcept
+{
+    _mm_storel_pi(reinterpret_cast<__m64*>(p), _mm_cvtpd_ps(a.lo));
+    _mm_store_ss(p + 2, _mm_cvtpd_ps(a.hi));
+}
+inline void store3(double* p, Row4 a) noexcept
+{
+    _mm_storeu_pd(p, a.lo);
+    _mm_store_sd(p + 2, a.hi);
+}
+
+#else
+
+// Other architectures and compilers: the same operations one lane at a time.
+struct Row4 {
+    double v[4];
+};
+template <class T>
+inline Row4 load(const T* p) noexcept
+{
+    return {{p[0], p[1], p[2], p[3]}};
+}
+inline Row4 splat(double x) noexcept { return {{x, x, x, x}}; }
+inline Row4 mul(Row4 a, Row4 b) noexcept
+{
+    return {{a.v[0] * b.v[0], a.v[1] * b.v[1], a.v[2] * b.v[2], a.v[3] * b.v[3]}};
+}
+inline Row4 add(Row4 a, Row4 b) noexcept
+{
+    return {{a.v[0] + b.v[0], a.v[1] + b.v[1], a.v[2] + b.v[2], a.v[3] + b.v[3]}};
+}
+inline Row4 div(Row4 a, Row4 b) noexcept
+{
+    return {{a.v[0] / b.v[0], a.v[1] / b.v[1], a.v[2] / b.v[2], a.v[3] / b.v[3]}};
+}
+inline Row4 fusedMulAdd(Row4 a, Row4 b, Row4 c) noexcept { return add(mul(a, b), c); }
+inline double lane3(Row4 a) noexcept { return a.v[3]; }
+template <class T>
+inline void store(T* p, Row4 a) noexcept
+{
+    for (int k = 0; k < 4; ++k) p[k] = static_cast<T>(a.v[k]);
+}
+template <class T>
+inline void store3(T* p, Row4 a) noexcept
+{
+    for (int k = 0; k < 3; ++k) p[k] = static_cast<T>(a.v[k]);
+}
+
+#endif
+
+/// a·b + c, where a and b hold values of T: fused for float, whose product
+/// is exact in double; a multiply and an add for double.
+template <class T>
+inline Row4 mulAdd(Row4 a, Row4 b, Row4 c) noexcept
+{
+    if constexpr (std::is_same<T, float>::value) {
+        return fusedMulAdd(a, b, c);
+    } else {
+        return add(mul(a, b), c);
+    }
+}
+
+/// Row i of a·b: the four rows of b scaled by a[i][0..3], added left to right.
+template <class T>
+inline Row4 rowTimes(const T* ai, const Row4 (&b)[4]) noexcept
+{
+    Row4 acc = mul(splat(ai[0]), b[0]);
+    acc = mulAdd<T>(splat(ai[1]), b[1], acc);
+    acc = mulAdd<T>(splat(ai[2]), b[2], acc);
+    return mulAdd<T>(splat(ai[3]), b[3], acc);
+}
+
+/// out = a·b. b is read whole before anything is written and row i of a
+/// just before row i of out, so out may be a or b.
+template <class T>
+inline void multiply(const T (&a)[4][4], const T (&b)[4][4], T (&out)[4][4]) noexcept
+{
+    const Row4 rows[4] = {load(b[0]), load(b[1]), load(b[2]), load(b[3])};
+    for (int i = 0; i < 4; ++i) store(out[i], rowTimes(a[i], rows));
+}
+
+/// The row (s0, s1, s2, 1)·m, unrounded: columns 0 to 2 and, in lane 3, w.
+template <class T>
+inline Row4 affineRow(const T (&m)[4][4], T s0, T s1, T s2) noexcept
+{
+    Row4 acc = mul(splat(s0), load(m[0]));
+    acc = mulAdd<T>(splat(s1), load(m[1]), acc);
+    acc = mulAdd<T>(splat(s2), load(m[2]), acc);
+    return add(acc, load(m[3]));
+}
+
+/// dst[0..2] = ((s0, s1, s2, 1)·m) / w, with w rounded to T first and the
+/// numerators divided as they are, in double.
+template <class T>
+inline void point(const T (&m)[4][4], T s0, T s1, T s2, T* dst) noexcept
+{
+    const Row4 acc = affineRow(m, s0, s1, s2);
+    const T w = static_cast<T>(lane3(acc));
+    store3(dst, div(acc, splat(w)));
+}
+
+/// dst[0..2] = (s0, s1, s2)·(upper-left 3x3 block of m).
+template <class T>
+inline void direction(const T (&m)[4][4], T s0, T s1, T s2, T* dst) noexcept
+{
+    Row4 acc = mul(splat(s0), load(m[0]));
+    acc = mulAdd<T>(splat(s1), load(m[1]), acc);
+    store3(dst, mulAdd<T>(splat(s2), load(m[2]), acc));
+}
+
+/// dst[0..3] = (s[0], s[1], s[2], s[3])·m; s is read before dst is written.
+template <class T>
+inline void vec4(const T (&m)[4][4], const T* s, T* dst) noexcept
+{
+    const Row4 rows[4] = {load(m[0]), load(m[1]), load(m[2]), load(m[3])};
+    store(dst, rowTimes(s, rows));
+}
+
+} // namespace kernel
+} // namespace detail
+} // namespace geometry
+
+#endif

@@ -1,0 +1,503 @@
+// The vectorised matrix operations against a plain scalar statement of the
+// rounding rules, bit for bit: products, vector transforms, det3 and both
+// inversion paths, on random values mixed with NaN, infinities, signed zeros,
+// denormals, the identity and its near misses, ties and singular matrices.
+// The model below is written one element at a time from the rules (each
+// stored value is a double expression rounded once, terms in the written
+// order) and shares no code with the library.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "BitCompare.h"
+#include "TypedTests.h"
+#include "geometry/SbMat44d.h"
+#include "geometry/SbMat44f.h"
+#include "geometry/SbVec3d.h"
+#include "geometry/SbVec3f.h"
+#include "geometry/SbVec4d.h"
+#include "geometry/SbVec4f.h"
+
+namespace {
+
+using testing_support::bitsOf;
+using testing_support::describe;
+
+// ---- the model --------------------------------------------------------------
+
+template <class T>
+using Arr = T[4][4];
+
+template <class T>
+bool modelIsIdentity(const Arr<T>& m)
+{
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            const T want = i == j ? T(1) : T(0);
+            if (bitsOf(m[i][j]) != bitsOf(want)) return false;
+        }
+    }
+    return true;
+}
+
+template <class T>
+void modelProduct(const Arr<T>& a, const Arr<T>& b, Arr<T>& out)
+{
+    if (modelIsIdentity(b)) {
+        std::memcpy(out, a, sizeof out);
+        return;
+    }
+    if (modelIsIdentity(a)) {
+        std::memcpy(out, b, sizeof out);
+        return;
+    }
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            double s = double(a[i][0]) * b[0][j];
+            s = s + double(a[i][1]) * b[1][j];
+            s = s + double(a[i][2]) * b[2][j];
+            s = s + double(a[i][3]) * b[3][j];
+            out[i][j] = static_cast<T>(s);
+        }
+    }
+}
+
+// transformPoint (column = false) and transformPointColumn (column = true).
+template <class T>
+void modelPoint(const Arr<T>& m, const T (&s)[3], T (&dst)[3], bool column)
+{
+    if (modelIsIdentity(m)) {
+        std::memcpy(dst, s, sizeof dst);
+        return;
+    }
+    auto e = [&](int r, int c) { return column ? m[c][r] : m[r][c]; };
+    const T w = static_cast<T>(double(s[0]) * e(0, 3) + double(s[1]) * e(1, 3) + double(s[2]) * e(2, 3) + e(3, 3));
+    for (int j = 0; j < 3; ++j) {
+        const double n = double(s[0]) * e(0, j) + double(s[1]) * e(1, j) + double(s[2]) * e(2, j) + e(3, j);
+        dst[j] = static_cast<T>(n / w);
+    }
+}
+
+template <class T>
+void modelDirection(const Arr<T>& m, const T (&s)[3], T (&dst)[3])
+{
+    if (modelIsIdentity(m)) {
+        std::memcpy(dst, s, sizeof dst);
+        return;
+    }
+    for (int j = 0; j < 3; ++j)
+        dst[j] = static_cast<T>(double(s[0]) * m[0][j] + double(s[1]) * m[1][j] + double(s[2]) * m[2][j]);
+}
+
+template <class T>
+void modelVec4(const Arr<T>& m, const T (&s)[4], T (&dst)[4])
+{
+    if (modelIsIdentity(m)) {
+        std::memcpy(dst, s, sizeof dst);
+        return;
+    }
+    for (int j = 0; j < 4; ++j) {
+        dst[j] = static_cast<T>(double(s[0]) * m[0][j] + double(s[1]) * m[1][j] + double(s[2]) * m[2][j] +
+                                double(s[3]) * m[3][j]);
+    }
+}
+
+template <class T>
+T modelDet3(const Arr<T>& m)
+{
+    const T k1 = static_cast<T>(double(m[1][1]) * m[2][2] - double(m[2][1]) * m[1][2]);
+    const T k2 = static_cast<T>(-(double(m[0][1]) * m[2][2] - double(m[2][1]) * m[0][2]));
+    const T k3 = static_cast<T>(double(m[0][1]) * m[1][2] - double(m[1][1]) * m[0][2]);
+    return static_cast<T>(double(m[0][0]) * k1 + double(m[1][0]) * k2 + double(m[2][0]) * k3);
+}
+
+// The inverse as documented: identity copied; affine through the adjugate of
+// the block with the relative singularity test; otherwise Gauss-Jordan with
+// scaled partial pivoting. Returns false (out = m) when singular.
+template <class T>
+bool modelInverse(const Arr<T>& m, Arr<T>& out)
+{
+    if (modelIsIdentity(m)) {
+        std::memcpy(out, m, sizeof out);
+        return true;
+    }
+    const double eps = std::numeric_limits<T>::epsilon();
+    if (m[0][3] == 0 && m[1][3] == 0 && m[2][3] == 0 && m[3][3] == 1) {
+        const T terms[6] = {
+            static_cast<T>(double(m[0][0]) * m[1][1] * m[2][2]),  static_cast<T>(double(m[0][1]) * m[1][2] * m[2][0]),
+            static_cast<T>(double(m[0][2]) * m[1][0] * m[2][1]),  static_cast<T>(-double(m[0][2]) * m[1][1] * m[2][0]),
+            static_cast<T>(-double(m[0][1]) * m[1][0] * m[2][2]), static_cast<T>(-double(m[0][0]) * m[1][2] * m[2][1])};
+        T pos = 0;
+        T neg = 0;
+        for (const T t : terms) {
+            if (t >= 0) {
+                pos = static_cast<T>(double(pos) + t);
+            } else {
+                neg = static_cast<T>(double(neg) + t);
+            }
+        }
+        const T det = static_cast<T>(double(pos) + neg);
+        const T q = static_cast<T>(double(det) / (double(pos) - neg));
+        if (det == 0 || std::fabs(double(q)) < eps) {
+            std::memcpy(out, m, sizeof out);
+            return false;
+        }
+        const T d = static_cast<T>(1.0 / det);
+        auto adj = [&](int r0, int c0, int r1, int c1) {
+            return double(m[r0][c0]) * m[r1][c1] - double(m[r0][c1]) * m[r1][c0];
+        };
+        out[0][0] = static_cast<T>(adj(1, 1, 2, 2) * d);
+        out[1][0] = static_cast<T>(-adj(1, 0, 2, 2) * d);
+        out[2][0] = static_cast<T>(adj(1, 0, 2, 1) * d);
+        out[0][1] = static_cast<T>(-adj(0, 1, 2, 2) * d);
+        out[1][1] = static_cast<T>(adj(0, 0, 2, 2) * d);
+        out[2][1] = static_cast<T>(-adj(0, 0, 2, 1) * d);
+        out[0][2] = static_cast<T>(adj(0, 1, 1, 2) * d);
+        out[1][2] = static_cast<T>(-adj(0, 0, 1, 2) * d);
+        out[2][2] = static_cast<T>(adj(0, 0, 1, 1) * d);
+        for (int j = 0; j < 3; ++j) {
+            out[3][j] = static_cast<T>(
+                -(double(m[3][0]) * out[0][j] + double(m[3][1]) * out[1][j] + double(m[3][2]) * out[2][j]));
+        }
+        out[0][3] = out[1][3] = out[2][3] = 0;
+        out[3][3] = 1;
+        return true;
+    }
+    Arr<T> a;
+    std::memcpy(a, m, sizeof a);
+    auto magnitude = [](T x) { return x < 0 ? static_cast<T>(-double(x)) : x; };
+    int p[4];
+    for (int i = 0; i < 4; ++i) {
+        T max = 0;
+        p[i] = -1;
+        for (int j = i; j < 4; ++j) {
+            T s = 0;
+            for (int k = i; k < 4; ++k) s = static_cast<T>(double(s) + magnitude(a[j][k]));
+            if (!(s > 0)) continue;
+            const T ratio = static_cast<T>(double(magnitude(a[j][i])) / s);
+            if (ratio > max) {
+                max = ratio;
+                p[i] = j;
+            }
+        }
+        if (p[i] < 0) {
+            std::memcpy(out, m, sizeof out);
+            return false;
+        }
+        for (int k = 0; k < 4; ++k) std::swap(a[i][k], a[p[i]][k]);
+        const T inv = static_cast<T>(1.0 / a[i][i]);
+        for (int k = 0; k < 4; ++k) {
+            if (k != i) a[i][k] = static_cast<T>(-double(a[i][k]) * inv);
+        }
+        for (int j = 0; j < 4; ++j) {
+            if (j == i) continue;
+            for (int k = 0; k < 4; ++k) {
+                if (k != i) a[j][k] = static_cast<T>(double(a[j][i]) * a[i][k] + a[j][k]);
+            }
+            a[j][i] = static_cast<T>(double(a[j][i]) * inv);
+        }
+        a[i][i] = inv;
+    }
+    for (int i = 2; i >= 0; --i) {
+        for (int k = 0; k < 4; ++k) std::swap(a[k][i], a[k][p[i]]);
+    }
+    std::memcpy(out, a, sizeof out);
+    return true;
+}
+
+// ---- inputs -------------------------------------------------------------------
+
+template <class T>
+T special(std::mt19937& rng)
+{
+    const T values[] = {std::numeric_limits<T>::quiet_NaN(),
+                        std::numeric_limits<T>::infinity(),
+                        -std::numeric_limits<T>::infinity(),
+                        T(0),
+                        -T(0),
+                        std::numeric_limits<T>::denorm_min(),
+                        -std::numeric_limits<T>::denorm_min() * 7,
+                        std::numeric_limits<T>::min() / 3,
+                        std::numeric_limits<T>::max(),
+                        T(1),
+                        T(-1)};
+    return values[std::uniform_int_distribution<int>(0, 10)(rng)];
+}
+
+// Mostly ordinary values of assorted magnitudes; now and then a special one.
+template <class T>
+T element(std::mt19937& rng, int specialOdds)
+{
+    if (std::uniform_int_distribution<int>(0, specialOdds)(rng) == 0) return special<T>(rng);
+    const double mantissa = std::uniform_real_distribution<double>(-1, 1)(rng);
+    return static_cast<T>(std::ldexp(mantissa, std::uniform_int_distribution<int>(-8, 8)(rng)));
+}
+
+template <class T>
+struct Types;
+template <>
+struct Types<float> {
+    using Mat = SbMat44f;
+    using Vec3 = SbVec3f;
+    using Vec4 = SbVec4f;
+};
+template <>
+struct Types<double> {
+    using Mat = SbMat44d;
+    using Vec3 = SbVec3d;
+    using Vec4 = SbVec4d;
+};
+
+template <class M>
+M fromArray(const Arr<typename M::value_type>& a)
+{
+    M m;
+    std::memcpy(m.get(), a, sizeof a);
+    return m;
+}
+
+// A varied set of matrices: random (projective), affine, the identity and
+// its near misses, ties, singular and near-singular, each kind with and
+// without special values.
+template <class M>
+std::vector<M> matrixCases()
+{
+    using T = typename M::value_type;
+    std::mt19937 rng(20240611);
+    std::vector<M> out;
+    auto randomArray = [&](int odds, Arr<T>& a) {
+        for (auto& row : a)
+            for (T& e : row) e = element<T>(rng, odds);
+    };
+    for (int n = 0; n < 400; ++n) {
+        Arr<T> a;
+        const int odds = n % 4 == 0 ? 6 : 1000;
+        randomArray(odds, a);
+        switch (n % 8) {
+        case 1: // affine
+        case 2:
+            a[0][3] = a[1][3] = a[2][3] = 0;
+            a[3][3] = 1;
+            break;
+        case 3: { // the identity, or one element off by one unit in the last place or by sign
+            std::memcpy(a, geometry::detail::IdentityMatrix<T>::value, sizeof a);
+            const int i = n / 8 % 4;
+            const int j = n / 32 % 4;
+            if (n % 16 == 3) {
+                a[i][j] = std::nextafter(a[i][j], T(2));
+            } else if (n % 32 == 11) {
+                a[i][j] = -a[i][j];
+            }
+            break;
+        }
+        case 4: // a repeated row (singular), in a projective or an affine matrix
+            std::memcpy(a[2], a[n / 8 % 2], sizeof a[2]);
+            if (n % 16 == 4) {
+                a[0][3] = a[1][3] = a[2][3] = 0;
+                a[3][3] = 1;
+            }
+            break;
+        case 5: // rows tying for the pivot: the same magnitudes, signs changed
+            for (int k = 0; k < 4; ++k) a[1][k] = -a[0][k];
+            if (n % 16 == 5) a[3][0] = a[0][0];
+            break;
+        case 6: // near-singular: row 3 is row 0 plus a last-place change
+            std::memcpy(a[3], a[0], sizeof a[3]);
+            a[3][1] = std::nextafter(a[3][1], T(0));
+            break;
+        default:
+            break;
+        }
+        out.push_back(fromArray<M>(a));
+    }
+    return out;
+}
+
+// Bit for bit, except that any NaN matches any NaN: the rules fix values,
+// signed zeros included, but not which operand's NaN payload or sign comes
+// through, which compilers change by commuting the operands of + and ×.
+template <class T>
+::testing::AssertionResult sameArray(const T* got, const T* want, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        if (std::isnan(got[k]) && std::isnan(want[k])) continue;
+        if (bitsOf(got[k]) != bitsOf(want[k])) {
+            return ::testing::AssertionFailure()
+                   << "element " << k << ": got " << describe(got[k]) << ", model " << describe(want[k]);
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+template <class M>
+class FastPathMatrix : public ::testing::Test {
+};
+using Matrices = ::testing::Types<SbMat44f, SbMat44d>;
+TYPED_TEST_SUITE(FastPathMatrix, Matrices, testing_support::PrecisionName);
+
+TYPED_TEST(FastPathMatrix, ProductsMatchTheModel)
+{
+    using M = TypeParam;
+    using T = typename M::value_type;
+    const auto cases = matrixCases<M>();
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        const M& a = cases[n];
+        const M& b = cases[(n * 7 + 3) % cases.size()];
+        Arr<T> want;
+        modelProduct(a.get(), b.get(), want);
+        const M product = a * b;
+        ASSERT_TRUE(sameArray(&product[0][0], &want[0][0], 16)) << "a*b, case " << n;
+        M right = a;
+        right.multiplyRight(b);
+        ASSERT_TRUE(sameArray(&right[0][0], &want[0][0], 16)) << "multiplyRight, case " << n;
+        M left = b;
+        left.multiplyLeft(a);
+        ASSERT_TRUE(sameArray(&left[0][0], &want[0][0], 16)) << "multiplyLeft, case " << n;
+        // In place with itself: the square.
+        Arr<T> square;
+        modelProduct(a.get(), a.get(), square);
+        M self = a;
+        self *= self;
+        ASSERT_TRUE(sameArray(&self[0][0], &square[0][0], 16)) << "square, case " << n;
+        self = a;
+        self.multiplyLeft(self);
+        ASSERT_TRUE(sameArray(&self[0][0], &square[0][0], 16)) << "square from the left, case " << n;
+    }
+}
+
+TYPED_TEST(FastPathMatrix, VectorTransformsMatchTheModel)
+{
+    using M = TypeParam;
+    using T = typename M::value_type;
+    using Vec3 = typename Types<T>::Vec3;
+    using Vec4 = typename Types<T>::Vec4;
+    std::mt19937 rng(7);
+    const auto cases = matrixCases<M>();
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        const M& m = cases[n];
+        for (int trial = 0; trial < 4; ++trial) {
+            const int odds = trial == 0 ? 3 : 1000;
+            const T s[4] = {element<T>(rng, odds), element<T>(rng, odds), element<T>(rng, odds), element<T>(rng, odds)};
+            T want[4];
+            T want3[3];
+            const T s3[3] = {s[0], s[1], s[2]};
+            Vec3 v(s[0], s[1], s[2]);
+            Vec3 got;
+
+            modelPoint(m.get(), s3, want3, false);
+            m.transformPoint(v, got);
+            ASSERT_TRUE(sameArray(&got[0], want3, 3)) << "transformPoint, case " << n;
+            Vec3 inPlace = v;
+            m.transformPoint(inPlace, inPlace);
+            ASSERT_TRUE(sameArray(&inPlace[0], want3, 3)) << "transformPoint in place, case " << n;
+
+            modelPoint(m.get(), s3, want3, true);
+            m.transformPointColumn(v, got);
+            ASSERT_TRUE(sameArray(&got[0], want3, 3)) << "transformPointColumn, case " << n;
+
+            modelDirection(m.get(), s3, want3);
+            m.transformDirection(v, got);
+            ASSERT_TRUE(sameArray(&got[0], want3, 3)) << "transformDirection, case " << n;
+            inPlace = v;
+            m.transformDirection(inPlace, inPlace);
+            ASSERT_TRUE(sameArray(&inPlace[0], want3, 3)) << "transformDirection in place, case " << n;
+
+            modelVec4(m.get(), s, want);
+            Vec4 v4(s[0], s[1], s[2], s[3]);
+            m.transformVec4(v4, v4);
+            ASSERT_TRUE(sameArray(&v4[0], want, 4)) << "transformVec4 in place, case " << n;
+        }
+    }
+}
+
+TYPED_TEST(FastPathMatrix, Det3MatchesTheModel)
+{
+    using M = TypeParam;
+    for (const M& m : matrixCases<M>()) {
+        const auto want = modelDet3(m.get());
+        const auto got = m.det3();
+        ASSERT_TRUE(sameArray(&got, &want, 1));
+    }
+}
+
+TYPED_TEST(FastPathMatrix, InversesMatchTheModel)
+{
+    using M = TypeParam;
+    using T = typename M::value_type;
+    const auto cases = matrixCases<M>();
+    int singular = 0;
+    int general = 0;
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        const M& m = cases[n];
+        Arr<T> want;
+        const bool invertible = modelInverse(m.get(), want);
+        singular += invertible ? 0 : 1;
+        general += m[3][3] != 1 ? 1 : 0;
+        const M got = m.inverse();
+        ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "inverse, case " << n;
+        M checked = M::identity();
+        ASSERT_EQ(m.inverse(checked), invertible) << "case " << n;
+        if (invertible) {
+            ASSERT_TRUE(sameArray(&checked[0][0], &want[0][0], 16)) << "checked inverse, case " << n;
+        }
+    }
+    // The cases reach both outcomes and both paths.
+    EXPECT_GT(singular, 10);
+    EXPECT_GT(general, 100);
+}
+
+// The checked inverse: false and result untouched exactly where inverse()
+// gives up; true and inverse()'s bits otherwise, also for matrices that are
+// their own inverse and when result is the matrix itself.
+TYPED_TEST(FastPathMatrix, CheckedInverse)
+{
+    using M = TypeParam;
+    using T = typename M::value_type;
+    const T nan = testing_support::nan<T>;
+    struct Case {
+        const char* name;
+        M m;
+        bool invertible;
+    };
+    const Case cases[] = {
+        {"identity", M::identity(), true},
+        {"half turn about z", M(-1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1), true},
+        {"reflection with translation", M(1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1), true},
+        {"affine", M(2, 0, 0, 0, 0, 4, 0, 0, 0, 0, 8, 0, 1, 2, 3, 1), true},
+        {"projective", M(1, 2, 0, 1, 0, 1, 3, 0, 4, 0, 1, 2, 1, 1, 1, 5), true},
+        {"singular affine", M(1, 2, 3, 0, 2, 4, 6, 0, 0, 0, 1, 0, 5, 5, 5, 1), false},
+        {"singular projective", M(1, 2, 3, 4, 2, 4, 6, 8, 0, 1, 0, 1, 1, 0, 0, 2), false},
+        {"zero", M(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), false},
+        {"NaN, projective", M(nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan), false},
+        // NaN in an affine matrix spreads into the result instead.
+        {"NaN, affine", M(nan, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1), true},
+    };
+    const M sentinel(9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1, -2, -3, -4, -5, -6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const M plain = c.m.inverse();
+        M result = sentinel;
+        ASSERT_EQ(c.m.inverse(result), c.invertible);
+        const M& want = c.invertible ? plain : sentinel;
+        EXPECT_TRUE(sameArray(&result[0][0], &want[0][0], 16));
+        // result aliasing the matrix itself
+        M self = c.m;
+        ASSERT_EQ(self.inverse(self), c.invertible);
+        const M& wantSelf = c.invertible ? plain : c.m;
+        EXPECT_TRUE(sameArray(&self[0][0], &wantSelf[0][0], 16));
+    }
+    // A half turn is its own inverse (up to the signs of zeros): comparing
+    // inverse() with the input cannot tell it from a singular matrix, the
+    // checked form can.
+    const M half = cases[1].m;
+    M out;
+    EXPECT_TRUE(half.inverse(out));
+    EXPECT_TRUE(out == half);
+}
+
+} // namespace
