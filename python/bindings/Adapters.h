@@ -8,7 +8,6 @@
 
 #include "geometry/SbMat44d.h"
 #include "geometry/SbMat44f.h"
-#include "geometry/detail/Mat44Inverse.h"
 
 namespace geometry_python {
 
@@ -45,12 +44,7 @@ void batchTransformVec4(const M& m, const V* src, V* dst, std::size_t count) noe
 template <class M>
 bool checkedInverse(const M& m, M& result) noexcept
 {
-    // Becomes: return m.inverse(result);
-    // Until then: the routine inverse() itself calls, which tells.
-    M inverted;
-    if (!geometry::detail::invert(m.get(), inverted.get())) return false;
-    result = inverted;
-    return true;
+    return m.inverse(result);
 }
 
 } // namespace geometry_python
