@@ -105,10 +105,10 @@ bool invertGeneral(const T (&m)[4][4], T (&result)[4][4]) noexcept
             T sum = 0;
             for (int k = i; k < 4; ++k) sum = narrow<T>(Wide(sum) + pivotMagnitude(result[j][k]));
             if (sum > 0) {
-                const T dum = narrow<T>(Wide(pivotMagnitude(result[j][i])) / sum);
+                const T ratio = narrow<T>(Wide(pivotMagnitude(result[j][i])) / sum);
                 // Strict, so a tie keeps the earlier row and a NaN ratio never wins.
-                if (dum > max) {
-                    max = dum;
+                if (ratio > max) {
+                    max = ratio;
                     p[i] = j;
                 }
             }
