@@ -60,6 +60,7 @@
 
 #include "geometry/detail/CorrectlyRounded.h"
 #include "geometry/detail/DoubleDouble.h"
+#include "geometry/detail/FusedMultiplyAdd.h"
 
 namespace geometry {
 namespace detail {
@@ -690,8 +691,11 @@ constexpr std::uint32_t piLimbs[28] = {0x00000003, 0x243f6a88, 0x85a308d3, 0x131
 
 /// acos(x) as hi + lo for one of the four kinds, with t = |x| or t + l =
 /// sqrt((1 - |x|)/2), |l| <= 2^-52 t. The caller applies the rounding test.
-template <bool Reduced>
-inline DoubleDouble acosNear(int kind, double t, double l) noexcept
+//
+// With Fma, a1Head h is rounded whole and its exact error joins the low part:
+// fewer operations and smaller rounding errors, so the same bound holds.
+template <bool Reduced, bool Fma>
+[[gnu::always_inline]] inline DoubleDouble acosNear(int kind, double t, double l) noexcept
 {
     // c = round(256 t)/256 by adding and removing 1.5 2^44 (whose ulp is
     // 2^-8), and i = 256 c from the low bits of the sum.
@@ -707,10 +711,17 @@ inline DoubleDouble acosNear(int kind, double t, double l) noexcept
 
     // h = hHead + hTail with hHead of 26 bits, so that a1Head * hHead is
     // exact; the other parts of a1 h are below 2^-25 h.
-    const DoubleDouble hs = split(h);
-    const double hHead = hs.hi;
-    const double hTail = hs.lo;
-    const DoubleDouble s = fastTwoSum(base.hi, sign * (g.a1Head * hHead)); // |base| >= |2 a1 h| or base = 0
+    DoubleDouble s;
+    double linear;
+    if (Fma) {
+        const double p = g.a1Head * h;
+        s = fastTwoSum(base.hi, sign * p); // |base| >= |2 a1 h| or base = 0
+        linear = productError(g.a1Head, h, p) + g.a1Tail * h;
+    } else {
+        const DoubleDouble hs = split(h);
+        s = fastTwoSum(base.hi, sign * (g.a1Head * hs.hi));
+        linear = g.a1Head * hs.lo + g.a1Tail * h;
+    }
 
     // The polynomial in two halves to shorten the chain.
     // In the reduced case the polynomial takes h + l rounded: the rounding
@@ -720,7 +731,6 @@ inline DoubleDouble acosNear(int kind, double t, double l) noexcept
     const double odd = g.a3 + h2 * (g.a5 + h2 * g.a7);
     const double even = g.a2 + h2 * (g.a4 + h2 * (g.a6 + h2 * g.a8));
     const double tail = h2 * (even + hl * odd);
-    double linear = g.a1Head * hTail + g.a1Tail * h;
     if (Reduced) linear += g.a1Head * l;
     return {s.hi, s.lo + (base.lo + sign * (linear + tail))};
 }
@@ -1064,24 +1074,29 @@ double slowAcos(double x) noexcept
     return r; // not reached: see the header comment
 }
 
-} // namespace
-
-double crAcos(double x) noexcept
+template <bool Fma>
+[[gnu::always_inline]] inline double acosOf(double x) noexcept
 {
     const double ax = std::fabs(x);
     const int negative = x < 0 ? 1 : 0;
     DoubleDouble r;
     if (ax <= 0.5) {
-        r = acosNear<false>(negative, ax, 0.0);
+        r = acosNear<false, Fma>(negative, ax, 0.0);
     } else if (ax < 1.0) {
         const double y = (1.0 - ax) * 0.5; // exact
         const double t = std::sqrt(y);
         const double halfInverse = 0.5 / t; // in parallel with d
-        // d = y - t^2: the first two differences cancel exactly (Sterbenz),
-        // the last rounds a term below 2^-52 of d.
-        const DoubleDouble ts = split(t);
-        const double d = ((y - ts.hi * ts.hi) - 2.0 * ts.hi * ts.lo) - ts.lo * ts.lo;
-        r = acosNear<true>(2 + negative, t, d * halfInverse);
+        // d = y - t^2. It is a double (t is sqrt(y) rounded), which the
+        // fused form gives exactly. Split: the first two differences cancel
+        // exactly (Sterbenz), the last rounds a term below 2^-52 of d.
+        double d;
+        if (Fma) {
+            d = __builtin_fma(-t, t, y);
+        } else {
+            const DoubleDouble ts = split(t);
+            d = ((y - ts.hi * ts.hi) - 2.0 * ts.hi * ts.lo) - ts.lo * ts.lo;
+        }
+        r = acosNear<true, Fma>(2 + negative, t, d * halfInverse);
     } else if (x == 1.0) {
         return 0.0;
     } else if (x == -1.0) {
@@ -1093,6 +1108,21 @@ double crAcos(double x) noexcept
     const double up = r.hi + (r.lo + e);
     if (up == r.hi + (r.lo - e)) return up;
     return slowAcos(x);
+}
+
+#if GEOMETRY_FMA_DISPATCH
+GEOMETRY_TARGET_FMA double acosWithFma(double x) noexcept { return acosOf<true>(x); }
+const bool useFma = cpuHasFma();
+#endif
+
+} // namespace
+
+double crAcos(double x) noexcept
+{
+#if GEOMETRY_FMA_DISPATCH
+    if (useFma) return acosWithFma(x);
+#endif
+    return acosOf<GEOMETRY_FMA_NATIVE != 0>(x);
 }
 
 } // namespace detail

@@ -70,6 +70,7 @@
 
 #include "geometry/detail/CorrectlyRounded.h"
 #include "geometry/detail/DoubleDouble.h"
+#include "geometry/detail/FusedMultiplyAdd.h"
 
 namespace geometry {
 namespace detail {
@@ -792,7 +793,12 @@ DoubleDouble sinOfStep(int k) noexcept
 // Also returns, in bound, an upper bound on |f(x)|·2^-67 taken from |F| + |th|
 // (|f(x)| <= |F|·cos t + |G|·|sin t|), known before the sum is and so off the
 // critical path; it overestimates by at most 3x, where |F| = sin h only.
-DoubleDouble evaluate(const Reduced& r, int cosine, double& bound) noexcept
+//
+// With Fma, G·t is rounded whole and its exact error taken by a fused
+// multiply-add: fewer operations and smaller rounding errors than the split
+// below, so the same bound holds and the rounded result is the same.
+template <bool Fma>
+[[gnu::always_inline]] inline DoubleDouble evaluate(const Reduced& r, int cosine, double& bound) noexcept
 {
     const int kf = r.k + 512 * cosine;
     const DoubleDouble f = sinOfStep(kf);
@@ -804,11 +810,19 @@ DoubleDouble evaluate(const Reduced& r, int cosine, double& bound) noexcept
     const double ps = (th * t2) * (s3 + t2 * s5 + t4 * s7);      // sin t - t
     const double pc = (c2 * t2 + t4 * (c4 + t2 * c6)) - th * tl; // cos t - 1
 
-    // G·t with the leading product exact: G's and th's leading 26 bits.
-    const DoubleDouble ga = split(g.hi);
-    const DoubleDouble ta = split(th);
-    const DoubleDouble s = fastTwoSum(f.hi, ga.hi * ta.hi); // |F| >= 2|G·t| unless F = 0
-    const double gt = (ga.hi * ta.lo + ga.lo * th) + (g.lo * th + g.hi * tl);
+    DoubleDouble s;
+    double gt;
+    if (Fma) {
+        const double p = g.hi * th;
+        s = fastTwoSum(f.hi, p); // |F| >= 2|G·t| unless F = 0
+        gt = productError(g.hi, th, p) + (g.lo * th + g.hi * tl);
+    } else {
+        // G·t with the leading product exact: G's and th's leading 26 bits.
+        const DoubleDouble ga = split(g.hi);
+        const DoubleDouble ta = split(th);
+        s = fastTwoSum(f.hi, ga.hi * ta.hi);
+        gt = (ga.hi * ta.lo + ga.lo * th) + (g.lo * th + g.hi * tl);
+    }
     // Summed as a tree for a short dependency chain; the two largest terms
     // (below 2^-18.7 and 2^-21.3 of the result) meet last.
     const double small = (s.lo + f.lo) + gt;
@@ -955,8 +969,8 @@ double toDouble(const Fixed& x) noexcept
     return negative ? -v : v;
 }
 
-template <bool Cosine>
-double sinCos(double x) noexcept
+template <bool Cosine, bool Fma>
+[[gnu::always_inline]] inline double sinCos(double x) noexcept
 {
     const u64 ab = bitsOf(x) & ~(u64(1) << 63);
     if (ab >= 0x7FF0000000000000ull) return x - x; // NaN for NaN and ±inf
@@ -971,7 +985,7 @@ double sinCos(double x) noexcept
     else if (!reduceLarge(x, r))
         return slowSinCos(x, Cosine);
     double bound;
-    const DoubleDouble v = evaluate(r, Cosine ? 1 : 0, bound);
+    const DoubleDouble v = evaluate<Fma>(r, Cosine ? 1 : 0, bound);
     const double err = bound + r.absError;
     const double up = v.hi + (v.lo + err);
     const double down = v.hi + (v.lo - err);
@@ -979,10 +993,29 @@ double sinCos(double x) noexcept
     return up;
 }
 
+#if GEOMETRY_FMA_DISPATCH
+GEOMETRY_TARGET_FMA double sinWithFma(double x) noexcept { return sinCos<false, true>(x); }
+GEOMETRY_TARGET_FMA double cosWithFma(double x) noexcept { return sinCos<true, true>(x); }
+const bool useFma = cpuHasFma();
+#endif
+
 } // namespace
 
-double crSin(double x) noexcept { return sinCos<false>(x); }
-double crCos(double x) noexcept { return sinCos<true>(x); }
+double crSin(double x) noexcept
+{
+#if GEOMETRY_FMA_DISPATCH
+    if (useFma) return sinWithFma(x);
+#endif
+    return sinCos<false, GEOMETRY_FMA_NATIVE != 0>(x);
+}
+
+double crCos(double x) noexcept
+{
+#if GEOMETRY_FMA_DISPATCH
+    if (useFma) return cosWithFma(x);
+#endif
+    return sinCos<true, GEOMETRY_FMA_NATIVE != 0>(x);
+}
 
 } // namespace detail
 } // namespace geometry
