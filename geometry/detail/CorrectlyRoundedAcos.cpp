@@ -1066,7 +1066,7 @@ double slowAcos(double x) noexcept
     double r = 0.0;
     for (int n = firstFraction; n <= maxFraction; n *= 2) {
         const SlowResult s = acosFixed(x, n);
-        const Fixed bound = fromScaled(static_cast<std::uint64_t>(128 * n), 0, n);
+        const Fixed bound = fromScaled(std::uint64_t{128} * static_cast<std::uint64_t>(n), 0, n);
         const double lower = roundToDouble(sub(s.value, bound, n), s.scale, n);
         r = roundToDouble(add(s.value, bound, n), s.scale, n);
         if (lower == r) return r;
