@@ -18,6 +18,7 @@
 #include "BitCompare.h"
 #include "RotKinds.h"
 #include "geometry/detail/CorrectlyRounded.h"
+#include "geometry/detail/RoundedOps.h"
 
 namespace {
 
@@ -60,10 +61,13 @@ void modelProduct(const T (&a)[4], const T (&b)[4], T (&out)[4])
 {
     const double tx = a[0], ty = a[1], tz = a[2], tw = a[3];
     const double qx = b[0], qy = b[1], qz = b[2], qw = b[3];
-    out[0] = rd<T>(qw * tx + qx * tw + qy * tz - qz * ty);
-    out[1] = rd<T>(qw * ty - qx * tz + qy * tw + qz * tx);
-    out[2] = rd<T>(qw * tz + qx * ty - qy * tx + qz * tw);
-    out[3] = rd<T>(qw * tw - qx * tx - qy * ty - qz * tz);
+    // GCC 12 with -march=native fuses these alternating sums of products
+    // despite -ffp-contract=off; the model's products must stay rounded.
+    const auto m = [](double u, double v) { return geometry::detail::separatelyRounded(u * v); };
+    out[0] = rd<T>(m(qw, tx) + m(qx, tw) + m(qy, tz) - m(qz, ty));
+    out[1] = rd<T>(m(qw, ty) - m(qx, tz) + m(qy, tw) + m(qz, tx));
+    out[2] = rd<T>(m(qw, tz) + m(qx, ty) - m(qy, tx) + m(qz, tw));
+    out[3] = rd<T>(m(qw, tw) - m(qx, tx) - m(qy, ty) - m(qz, tz));
     modelNormalize(out);
 }
 

@@ -123,10 +123,13 @@ public:
                        narrow<T>(productPlus(qz, tw, minusProduct(productPlus(qx, ty, Wide(qw) * tz), qy, tx))),
                        narrow<T>(minusProduct(minusProduct(minusProduct(Wide(qw) * tw, qx, tx), qy, ty), qz, tz)));
         } else {
-            return set(narrow<T>(Wide(qw) * tx + Wide(qx) * tw + Wide(qy) * tz - Wide(qz) * ty),
-                       narrow<T>(Wide(qw) * ty - Wide(qx) * tz + Wide(qy) * tw + Wide(qz) * tx),
-                       narrow<T>(Wide(qw) * tz + Wide(qx) * ty - Wide(qy) * tx + Wide(qz) * tw),
-                       narrow<T>(Wide(qw) * tw - Wide(qx) * tx - Wide(qy) * ty - Wide(qz) * tz));
+            // Each product rounded on its own, whatever the vectoriser makes
+            // of the alternating signs (see separatelyRounded).
+            const auto p = [](T a, T b) { return separatelyRounded(Wide(a) * b); };
+            return set(narrow<T>(p(qw, tx) + p(qx, tw) + p(qy, tz) - p(qz, ty)),
+                       narrow<T>(p(qw, ty) - p(qx, tz) + p(qy, tw) + p(qz, tx)),
+                       narrow<T>(p(qw, tz) + p(qx, ty) - p(qy, tx) + p(qz, tw)),
+                       narrow<T>(p(qw, tw) - p(qx, tx) - p(qy, ty) - p(qz, tz)));
         }
     }
 

@@ -102,6 +102,22 @@ inline Wide minusProduct(Wide c, float a, float b) noexcept
 #endif
 }
 
+/// x, opaque to the optimiser where the target has fused multiply-add: a
+/// product passed through here is rounded on its own and cannot be fused
+/// with the sum it goes into. GCC 12's vectoriser turns alternating sums of
+/// products (as in the quaternion product) into fused multiply-subtract-add
+/// instructions with -march=native even under -ffp-contract=off, which
+/// changes double results; the empty asm statement stops it.
+inline Wide separatelyRounded(Wide x) noexcept
+{
+#if defined(__GNUC__) && defined(__FMA__) && (defined(__x86_64__) || defined(__i386__))
+    __asm__("" : "+x"(x));
+#elif defined(__GNUC__) && defined(__aarch64__)
+    __asm__("" : "+w"(x));
+#endif
+    return x;
+}
+
 /// In double the multiply-add stays two roundings.
 inline Wide productPlus(double a, double b, Wide c) noexcept { return a * b + c; }
 inline Wide minusProduct(Wide c, double a, double b) noexcept { return c - a * b; }
