@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "FuzzInput.h"
 #include "geometry/SbLine3d.h"
@@ -146,10 +147,16 @@ void exerciseVectors(ByteReader& in)
     check(same(quotient, u / s));
     check(same(-(-u), u));
 
-    // A vector whose length is not positive (zero or NaN) is left as it was.
+    // Where the squared length is a normal number, normalize returns
+    // length(); beyond that range it rescales first and returns the true
+    // length instead. A vector whose length is not positive (zero or NaN) is
+    // left as it was.
     Vec3 unit = u;
     const T len = unit.normalize();
-    check(sameScalar(len, u.length()));
+    const T sqr = u.sqrLength();
+    if (sqr >= std::numeric_limits<T>::min() && sqr <= std::numeric_limits<T>::max()) {
+        check(sameScalar(len, u.length()));
+    }
     if (!(len > 0)) check(same(unit, u));
 
     // One component ±1, the others +0.
