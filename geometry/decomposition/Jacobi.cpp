@@ -45,9 +45,23 @@ typename detail::Family<T>::Vec4 spectralDecompose(const WorkMatrix<T>& s, WorkM
                 if (theta < 0) t = -t;
             }
             // rootOf: the square root instruction without the errno check.
-            const double c = 1 / rootOf(t * t + 1);
-            const double sn = t * c;
-            const double tau = sn / (c + 1);
+            // Once t·t + 1 rounds to 1 (|t| below about 2^-27, which every
+            // rotation through the negligible branch above meets: there
+            // |t| < 2^-59), the root and the quotient are exactly 1, the
+            // sine is t itself and τ = t / 2, which t·0.5 gives to the bit.
+            // The late sweeps, which mostly clean up such pivots, then skip
+            // a root and two divisions on their one dependent chain.
+            const double tt1 = t * t + 1;
+            double sn;
+            double tau;
+            if (tt1 == 1) {
+                sn = t;
+                tau = t * 0.5;
+            } else {
+                const double c = 1 / rootOf(tt1);
+                sn = t * c;
+                tau = sn / (c + 1);
+            }
             const double shift = t * offDiag[i];
             offDiag[i] = 0;
             diag[p] -= shift;

@@ -77,27 +77,6 @@ T largestAbsLineSum(const WorkMatrix<T>& m, bool byColumn) noexcept
     return best;
 }
 
-// maxAbsColumnSum and maxAbsRowSum of one block in one pass: the same sums
-// and the same strict comparisons, line by line.
-template <class T>
-void largestAbsLineSums(const WorkMatrix<T>& m, T& columnBest, T& rowBest) noexcept
-{
-    T a[3][3];
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) a[i][j] = absOf(m[i][j]);
-    }
-    T cBest = 0;
-    T rBest = 0;
-    for (int line = 0; line < 3; ++line) {
-        const T c = narrow<T>(Wide(a[0][line]) + a[1][line] + a[2][line]);
-        if (c > cBest) cBest = c;
-        const T r = narrow<T>(Wide(a[line][0]) + a[line][1] + a[line][2]);
-        if (r > rBest) rBest = r;
-    }
-    columnBest = cBest;
-    rowBest = rBest;
-}
-
 } // namespace
 
 template <class T>
@@ -216,6 +195,71 @@ void polarRankTwo(WorkMatrix<T>& m, const WorkMatrix<T>& madjT, WorkMatrix<T>& q
     reflectRight(q, ub);
 }
 
+namespace {
+
+// The Newton loop keeps its matrices as plain 3x3 locals in one function:
+// the pass is a single chain of a division, two roots, two more divisions
+// and the sums between them, and every call, store and reload on that chain
+// adds to the time of the whole decomposition.
+template <class T>
+using Block = T[3][3];
+
+// The larger of a line sum and the best so far; a NaN sum never wins. The
+// select compiles to one max instruction instead of a branch that the data
+// decides.
+template <class T>
+[[gnu::always_inline]] inline T largerSum(T sum, T best) noexcept
+{
+    return sum > best ? sum : best;
+}
+
+// The 1-norm and the infinity norm of a block: the same sums and strict
+// comparisons as maxAbsColumnSum and maxAbsRowSum, line by line.
+template <class T>
+[[gnu::always_inline]] inline void blockNorms(const Block<T>& m, T& columnBest, T& rowBest) noexcept
+{
+    Block<T> a;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) a[i][j] = absOf(m[i][j]);
+    }
+    T cBest = 0;
+    T rBest = 0;
+    for (int line = 0; line < 3; ++line) {
+        cBest = largerSum(narrow<T>(Wide(a[0][line]) + a[1][line] + a[2][line]), cBest);
+        rBest = largerSum(narrow<T>(Wide(a[line][0]) + a[line][1] + a[line][2]), rBest);
+    }
+    columnBest = cBest;
+    rowBest = rBest;
+}
+
+// One component of a cross product, a·d − b·c rounded once. For float
+// operands both products are exact in double, so the fused form (where the
+// target has it) rounds the same.
+[[gnu::always_inline]] inline float crossTerm(float a, float d, float b, float c) noexcept
+{
+    return narrow<float>(detail::minusProduct(Wide(a) * d, b, c));
+}
+
+[[gnu::always_inline]] inline double crossTerm(double a, double d, double b, double c) noexcept
+{
+    return a * d - b * c;
+}
+
+// The cofactor matrix of a block, as cofactorMatrix computes it.
+template <class T>
+[[gnu::always_inline]] inline void blockCofactors(const Block<T>& m, Block<T>& out) noexcept
+{
+    for (int i = 0; i < 3; ++i) {
+        const T* a = m[(i + 1) % 3];
+        const T* b = m[(i + 2) % 3];
+        out[i][0] = crossTerm(a[1], b[2], a[2], b[1]);
+        out[i][1] = crossTerm(a[2], b[0], a[0], b[2]);
+        out[i][2] = crossTerm(a[0], b[1], a[1], b[0]);
+    }
+}
+
+} // namespace
+
 // The scaled Newton iteration Mk ← (γ·Mk + (γ·Mk)⁻ᵀ) / 2 converges
 // quadratically once the scaling has balanced the singular values. Over tens
 // of millions of random blocks (ill-conditioned, nearly singular, scaled to
@@ -229,29 +273,40 @@ void polarRankTwo(WorkMatrix<T>& m, const WorkMatrix<T>& madjT, WorkMatrix<T>& q
 template <class T>
 T polarDecompose(const WorkMatrix<T>& m, WorkMatrix<T>& q, WorkMatrix<T>& s, int passLimit, int& passes) noexcept
 {
-    WorkMatrix<T> mk;
-    WorkMatrix<T> madjTk;
-    WorkMatrix<T> ek;
+    Block<T> mk;
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) mk[i][j] = m[j][i];
     }
     T mOne;
     T mInf;
-    largestAbsLineSums(mk, mOne, mInf);
+    blockNorms(mk, mOne, mInf);
     T d;
     T eOne = 0;
-    passes = 0;
+    int pass = 0;
     do {
-        ++passes;
-        cofactorMatrix(mk, madjTk);
-        d = dot3(mk[0], madjTk[0]);
+        ++pass;
+        Block<T> adj;
+        blockCofactors(mk, adj);
+        d = narrow<T>(Wide(mk[0][0]) * adj[0][0] + Wide(mk[0][1]) * adj[0][1] + Wide(mk[0][2]) * adj[0][2]);
         if (d == 0) {
-            polarRankTwo(mk, madjTk, mk);
+            // Rare: the singular path works on full working matrices.
+            WorkMatrix<T> mw;
+            WorkMatrix<T> aw;
+            for (int i = 0; i < 3; ++i) {
+                for (int j = 0; j < 3; ++j) {
+                    mw[i][j] = mk[i][j];
+                    aw[i][j] = adj[i][j];
+                }
+            }
+            polarRankTwo(mw, aw, mw);
+            for (int i = 0; i < 3; ++i) {
+                for (int j = 0; j < 3; ++j) mk[i][j] = mw[i][j];
+            }
             break;
         }
         T aOne;
         T aInf;
-        largestAbsLineSums(madjTk, aOne, aInf);
+        blockNorms(adj, aOne, aInf);
         // The pass is one chain of divisions and roots. The root and the
         // quotient of T values take T's own root and divider (the same bits;
         // shorter in the float kernel); the other two divide double values.
@@ -261,23 +316,32 @@ T polarDecompose(const WorkMatrix<T>& m, WorkMatrix<T>& q, WorkMatrix<T>& s, int
         const T gamma = detail::rootOf(scaled);
         const T alpha = narrow<T>(Wide(gamma) * 0.5);
         const T beta = narrow<T>(0.5 / (Wide(gamma) * d));
+        Block<T> ek;
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 3; ++j) {
                 const T previous = mk[i][j];
-                mk[i][j] = narrow<T>(Wide(alpha) * previous + Wide(beta) * madjTk[i][j]);
+                mk[i][j] = narrow<T>(Wide(alpha) * previous + Wide(beta) * adj[i][j]);
                 ek[i][j] = narrow<T>(Wide(previous) - mk[i][j]);
             }
         }
-        eOne = maxAbsColumnSum(ek);
-        largestAbsLineSums(mk, mOne, mInf);
+        eOne = 0;
+        for (int j = 0; j < 3; ++j)
+            eOne = largerSum(narrow<T>(Wide(absOf(ek[0][j])) + absOf(ek[1][j]) + absOf(ek[2][j])), eOne);
+        blockNorms(mk, mOne, mInf);
         // The product is not rounded; equality and NaN end the loop.
-    } while (eOne > Wide(mOne) * 1e-6 && passes < passLimit);
+    } while (eOne > Wide(mOne) * 1e-6 && pass < passLimit);
+    passes = pass;
 
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) q[i][j] = mk[j][i];
     }
     border(q);
-    multiply3x3(mk, m, s);
+    // s = mk·m, each element one sum rounded once.
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            s[i][j] = narrow<T>(Wide(mk[i][0]) * m[0][j] + Wide(mk[i][1]) * m[1][j] + Wide(mk[i][2]) * m[2][j]);
+        }
+    }
     border(s);
     // Average the two halves so that s is exactly symmetric.
     for (int i = 0; i < 3; ++i) {
