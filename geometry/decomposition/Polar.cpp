@@ -218,15 +218,17 @@ template <class T>
 template <class T>
 [[gnu::always_inline]] inline void blockNorms(const Block<T>& m, T& columnBest, T& rowBest) noexcept
 {
-    Block<T> a;
+    // |x| widened equals x widened, then made positive: the second form
+    // shares the widening with the other uses of the block.
+    Wide a[3][3];
     for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) a[i][j] = absOf(m[i][j]);
+        for (int j = 0; j < 3; ++j) a[i][j] = std::fabs(Wide(m[i][j]));
     }
     T cBest = 0;
     T rBest = 0;
     for (int line = 0; line < 3; ++line) {
-        cBest = largerSum(narrow<T>(Wide(a[0][line]) + a[1][line] + a[2][line]), cBest);
-        rBest = largerSum(narrow<T>(Wide(a[line][0]) + a[line][1] + a[line][2]), rBest);
+        cBest = largerSum(narrow<T>(a[0][line] + a[1][line] + a[2][line]), cBest);
+        rBest = largerSum(narrow<T>(a[line][0] + a[line][1] + a[line][2]), rBest);
     }
     columnBest = cBest;
     rowBest = rBest;
