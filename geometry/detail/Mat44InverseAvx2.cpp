@@ -235,8 +235,10 @@ int eliminate(typename Lanes<T>::V (&c)[4]) noexcept
     const V colI = L::select(win, c[I], L::template broadcast<I>(c[I]));
     for (int k = 0; k < 4; ++k) {
         if (k == I) continue;
-        const V pivotRow = I == 3 ? L::template broadcast<3>(c[k]) : L::spread(c[k], win);
-        const V scaled = L::signFlip(L::mul(pivotRow, pivinv));
+        // Every candidate's scaled pivot row is ready before the choice is
+        // made; the choice then only picks one.
+        const V candidates = L::signFlip(L::mul(c[k], reciprocal));
+        const V scaled = I == 3 ? L::template broadcast<3>(candidates) : L::spread(candidates, win);
         const V exchanged = L::select(win, c[k], L::template broadcast<I>(c[k]));
         c[k] = L::template withLane<I>(L::productPlus(colI, scaled, exchanged), scaled);
     }
@@ -307,13 +309,15 @@ bool invertAffine(const T (&m)[4][4], T (&result)[4][4]) noexcept
         L::store(toPos[h], L::bitAnd(positive, terms[h]));
         L::store(toNeg[h], L::select(positive, terms[h], L::splat(T(-0.0))));
     }
-    T pos = 0;
-    T neg = 0;
-    for (int h = 0; h < 2; ++h) {
-        for (int k = 0; k < 3; ++k) {
-            pos = pos + toPos[h][k];
-            neg = neg + toNeg[h][k];
-        }
+    // Both sums start from the first term rather than from 0 plus it: that
+    // can only turn a zero sum's +0 into -0, which neither det = pos + neg
+    // nor the test below can tell apart (a zero pos or neg is added to or
+    // subtracted from the other, and both zero means det = 0 either way).
+    T pos = toPos[0][0];
+    T neg = toNeg[0][0];
+    for (int k = 1; k < 6; ++k) {
+        pos = pos + toPos[k / 3][k % 3];
+        neg = neg + toNeg[k / 3][k % 3];
     }
     const T det = pos + neg;
     if (det == 0) return false;
