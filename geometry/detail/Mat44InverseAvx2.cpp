@@ -102,11 +102,6 @@ struct Lanes<float> {
         return _mm256_cvtpd_ps(_mm256_fmadd_pd(_mm256_cvtps_pd(a), _mm256_cvtps_pd(b), _mm256_cvtps_pd(c)));
     }
     static void transpose(V& r0, V& r1, V& r2, V& r3) noexcept { _MM_TRANSPOSE4_PS(r0, r1, r2, r3); }
-    template <int Imm>
-    static V permute(V a) noexcept
-    {
-        return _mm_permute_ps(a, Imm);
-    }
     static __m256d widen(V a) noexcept { return _mm256_cvtps_pd(a); }
     static V round(__m256d a) noexcept { return _mm256_cvtpd_ps(a); }
     // a·b − c·d with the four factors floats: a·b is exact, so fusing it
@@ -183,11 +178,6 @@ struct Lanes<double> {
         r1 = _mm256_permute2f128_pd(t1, t3, 0x20);
         r2 = _mm256_permute2f128_pd(t0, t2, 0x31);
         r3 = _mm256_permute2f128_pd(t1, t3, 0x31);
-    }
-    template <int Imm>
-    static V permute(V a) noexcept
-    {
-        return _mm256_permute4x64_pd(a, Imm);
     }
     static __m256d widen(V a) noexcept { return a; }
     static V round(__m256d a) noexcept { return a; }
@@ -276,32 +266,38 @@ bool invertGeneral(const T (&m)[4][4], T (&result)[4][4]) noexcept
     return true;
 }
 
-// Lane j of permute<lanes(a, b, c, d)> takes lane a, b, c or d for j = 0 to 3.
+// Lane j of permuted<lanes(a, b, c, d)> takes lane a, b, c or d for j = 0 to 3.
 constexpr int lanes(int a, int b, int c, int d) { return a | b << 2 | c << 4 | d << 6; }
 
+template <int Imm>
+__m256d permuted(__m256d a) noexcept
+{
+    return _mm256_permute4x64_pd(a, Imm);
+}
+
+// All in double registers: for float the rows are widened once, so that the
+// rearranging costs no conversions (they share one execution port).
 template <class T>
 bool invertAffine(const T (&m)[4][4], T (&result)[4][4]) noexcept
 {
     using L = Lanes<T>;
     using V = typename L::V;
-    const V r0 = L::load(m[0]);
-    const V r1 = L::load(m[1]);
-    const V r2 = L::load(m[2]);
-    const V r3 = L::load(m[3]);
+    __m256d w[4] = {L::widen(L::load(m[0])), L::widen(L::load(m[1])), L::widen(L::load(m[2])), L::widen(L::load(m[3]))};
+    const __m256d a3 = w[3];
 
     // The six terms of the block's determinant, three per register, in the
     // order a00·a11·a22, a01·a12·a20, a02·a10·a21 and −a02·a11·a20,
     // −a01·a10·a22, −a00·a12·a21, each rounded to T.
-    const __m256d up = _mm256_mul_pd(_mm256_mul_pd(L::widen(r0), L::widen(L::template permute<lanes(1, 2, 0, 3)>(r1))),
-                                     L::widen(L::template permute<lanes(2, 0, 1, 3)>(r2)));
-    const __m256d down = _mm256_mul_pd(
-        _mm256_mul_pd(_mm256_xor_pd(L::widen(L::template permute<lanes(2, 1, 0, 3)>(r0)), _mm256_set1_pd(-0.0)),
-                      L::widen(L::template permute<lanes(1, 0, 2, 3)>(r1))),
-        L::widen(L::template permute<lanes(0, 2, 1, 3)>(r2)));
+    const __m256d up =
+        _mm256_mul_pd(_mm256_mul_pd(w[0], permuted<lanes(1, 2, 0, 3)>(w[1])), permuted<lanes(2, 0, 1, 3)>(w[2]));
+    const __m256d down =
+        _mm256_mul_pd(_mm256_mul_pd(_mm256_xor_pd(permuted<lanes(2, 1, 0, 3)>(w[0]), _mm256_set1_pd(-0.0)),
+                                    permuted<lanes(1, 0, 2, 3)>(w[1])),
+                      permuted<lanes(0, 2, 1, 3)>(w[2]));
+    const V terms[2] = {L::round(up), L::round(down)};
     // Each term goes to pos when it is not below 0 and to neg otherwise (NaN
     // included). Adding +0 leaves pos as it is (pos is never -0) and adding
     // -0 leaves neg as it is, so every term is added to both, masked.
-    const V terms[2] = {L::round(up), L::round(down)};
     alignas(32) T toPos[2][4];
     alignas(32) T toNeg[2][4];
     for (int h = 0; h < 2; ++h) {
@@ -330,13 +326,12 @@ bool invertAffine(const T (&m)[4][4], T (&result)[4][4]) noexcept
     // x_c = (a1c, a0c, a0c) and y_c = (a2c, a2c, a1c), row 0 is
     // x1·y2 − x2·y1, row 1 is x0·y2 − x2·y0 and row 2 is x0·y1 − x1·y0, with
     // the signs of the cofactors flipped where the adjugate has them.
-    V col[4] = {r0, r1, r2, r3};
-    L::transpose(col[0], col[1], col[2], col[3]);
+    Lanes<double>::transpose(w[0], w[1], w[2], w[3]);
     __m256d x[3];
     __m256d y[3];
     for (int c = 0; c < 3; ++c) {
-        x[c] = L::widen(L::template permute<lanes(1, 0, 0, 3)>(col[c]));
-        y[c] = L::widen(L::template permute<lanes(2, 2, 1, 3)>(col[c]));
+        x[c] = permuted<lanes(1, 0, 0, 3)>(w[c]);
+        y[c] = permuted<lanes(2, 2, 1, 3)>(w[c]);
     }
     const __m256d odd = _mm256_setr_pd(0.0, -0.0, 0.0, 0.0);
     const __m256d even = _mm256_setr_pd(-0.0, 0.0, -0.0, 0.0);
@@ -349,9 +344,9 @@ bool invertAffine(const T (&m)[4][4], T (&result)[4][4]) noexcept
     const V row2 = L::template withLane<3>(
         L::round(_mm256_mul_pd(_mm256_xor_pd(L::productDifference(x[0], y[1], x[1], y[0]), odd), dd)), zero);
     // The translation goes through the block as already rounded.
-    __m256d t = _mm256_mul_pd(L::widen(L::template broadcast<0>(r3)), L::widen(row0));
-    t = L::productPlus(L::widen(L::template broadcast<1>(r3)), L::widen(row1), t);
-    t = L::productPlus(L::widen(L::template broadcast<2>(r3)), L::widen(row2), t);
+    __m256d t = _mm256_mul_pd(permuted<lanes(0, 0, 0, 0)>(a3), L::widen(row0));
+    t = L::productPlus(permuted<lanes(1, 1, 1, 1)>(a3), L::widen(row1), t);
+    t = L::productPlus(permuted<lanes(2, 2, 2, 2)>(a3), L::widen(row2), t);
     const V row3 = L::template withLane<3>(L::round(_mm256_xor_pd(t, _mm256_set1_pd(-0.0))), L::splat(T(1)));
     L::store(result[0], row0);
     L::store(result[1], row1);
