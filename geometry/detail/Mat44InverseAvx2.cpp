@@ -249,18 +249,20 @@ bool invertGeneral(const T (&m)[4][4], T (&result)[4][4]) noexcept
     const int p3 = eliminate<T, 3>(c);
     if ((p0 == 0) | (p1 == 0) | (p2 == 0) | (p3 == 0)) return false;
     // The row exchanges of the input are column exchanges of the inverse,
-    // undone last first; p3 is always row 3.
-    int column[4] = {0, 1, 2, 3};
+    // undone last first (p3 is always row 3). The column order is kept two
+    // bits per column in one integer, so the exchanges stay in registers.
+    unsigned column = 0xE4; // 3, 2, 1, 0
     const int pivot[3] = {__builtin_ctz(static_cast<unsigned>(p0)), __builtin_ctz(static_cast<unsigned>(p1)),
                           __builtin_ctz(static_cast<unsigned>(p2))};
     for (int i = 2; i >= 0; --i) {
-        const int t = column[i];
-        column[i] = column[pivot[i]];
-        column[pivot[i]] = t;
+        const unsigned other = static_cast<unsigned>(2 * pivot[i]);
+        const unsigned flip = ((column >> (2 * i)) ^ (column >> other)) & 3u;
+        column ^= (flip << (2 * i)) | (flip << other);
     }
     alignas(32) T cols[4][4];
     for (int k = 0; k < 4; ++k) L::store(cols[k], c[k]);
-    V r[4] = {L::load(cols[column[0]]), L::load(cols[column[1]]), L::load(cols[column[2]]), L::load(cols[column[3]])};
+    V r[4] = {L::load(cols[column & 3u]), L::load(cols[(column >> 2) & 3u]), L::load(cols[(column >> 4) & 3u]),
+              L::load(cols[column >> 6])};
     L::transpose(r[0], r[1], r[2], r[3]);
     for (int k = 0; k < 4; ++k) L::store(result[k], r[k]);
     return true;
