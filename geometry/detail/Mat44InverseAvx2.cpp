@@ -79,6 +79,11 @@ struct Lanes<float> {
         return _mm_or_ps(t, _mm_permute_ps(t, 0xB1));
     }
     static int bits(V mask) noexcept { return _mm_movemask_ps(mask); }
+    template <int K>
+    static float lane(V a) noexcept
+    {
+        return _mm_cvtss_f32(_mm_permute_ps(a, K));
+    }
     // The first lane holding the largest value, as a mask, or no lane when
     // that value is 0. q holds values from +0 to +inf, which order as their
     // bit patterns do as integers: lane j beats lane k > j when it is not
@@ -154,6 +159,12 @@ struct Lanes<double> {
         return _mm256_or_pd(t, _mm256_permute_pd(t, 0x5));
     }
     static int bits(V mask) noexcept { return _mm256_movemask_pd(mask); }
+    template <int K>
+    static double lane(V a) noexcept
+    {
+        const __m128d half = K < 2 ? _mm256_castpd256_pd128(a) : _mm256_extractf128_pd(a, 1);
+        return _mm_cvtsd_f64(K % 2 == 0 ? half : _mm_permute_pd(half, 1));
+    }
     static V firstLargest(V q) noexcept
     {
         const __m256i v = _mm256_castpd_si256(q);
@@ -300,23 +311,29 @@ bool invertAffine(const T (&m)[4][4], T (&result)[4][4]) noexcept
     // Each term goes to pos when it is not below 0 and to neg otherwise (NaN
     // included). Adding +0 leaves pos as it is (pos is never -0) and adding
     // -0 leaves neg as it is, so every term is added to both, masked.
-    alignas(32) T toPos[2][4];
-    alignas(32) T toNeg[2][4];
+    V toPos[2];
+    V toNeg[2];
     for (int h = 0; h < 2; ++h) {
         const V positive = L::notBelow(terms[h], L::zero());
-        L::store(toPos[h], L::bitAnd(positive, terms[h]));
-        L::store(toNeg[h], L::select(positive, terms[h], L::splat(T(-0.0))));
+        toPos[h] = L::bitAnd(positive, terms[h]);
+        toNeg[h] = L::select(positive, terms[h], L::splat(T(-0.0)));
     }
     // Both sums start from the first term rather than from 0 plus it: that
     // can only turn a zero sum's +0 into -0, which neither det = pos + neg
     // nor the test below can tell apart (a zero pos or neg is added to or
     // subtracted from the other, and both zero means det = 0 either way).
-    T pos = toPos[0][0];
-    T neg = toNeg[0][0];
-    for (int k = 1; k < 6; ++k) {
-        pos = pos + toPos[k / 3][k % 3];
-        neg = neg + toNeg[k / 3][k % 3];
-    }
+    T pos = L::template lane<0>(toPos[0]);
+    T neg = L::template lane<0>(toNeg[0]);
+    pos = pos + L::template lane<1>(toPos[0]);
+    neg = neg + L::template lane<1>(toNeg[0]);
+    pos = pos + L::template lane<2>(toPos[0]);
+    neg = neg + L::template lane<2>(toNeg[0]);
+    pos = pos + L::template lane<0>(toPos[1]);
+    neg = neg + L::template lane<0>(toNeg[1]);
+    pos = pos + L::template lane<1>(toPos[1]);
+    neg = neg + L::template lane<1>(toNeg[1]);
+    pos = pos + L::template lane<2>(toPos[1]);
+    neg = neg + L::template lane<2>(toNeg[1]);
     const T det = pos + neg;
     if (det == 0) return false;
     // A NaN determinant passes both tests: NaN input gives NaN output.
