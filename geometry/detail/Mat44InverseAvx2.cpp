@@ -4,9 +4,10 @@
 // Gauss-Jordan works on the columns of the matrix, one register each, with
 // lane j holding row j: the pivot search of a step is then one vector sum,
 // one vector division and a branch-free choice across lanes, and the row
-// exchange is a blend. Nothing branches on the data until the end, so
-// consecutive inverses overlap in the processor. The steps and their
-// rounding are exactly those of the scalar kernel:
+// exchange is a blend. Nothing branches on the data until the end, so the
+// pivot choice, which random input makes unpredictable, never costs a
+// mispredicted branch. The steps and their rounding are exactly those of the
+// scalar kernel:
 // - the sums of magnitudes, the pivot quotients, the reciprocal and the
 //   scaled pivot row are operations on two values of T rounded to T, which
 //   T's own adder, divider and multiplier give (for float, double has more
@@ -206,6 +207,10 @@ int eliminate(typename Lanes<T>::V (&c)[4]) noexcept
 {
     using L = Lanes<T>;
     using V = typename L::V;
+    // Magnitudes by clearing the sign. The scalar rule's x < 0 ? 0 - x : x
+    // differs only for -0 and NaN, which it keeps as they are: a -0 adds to
+    // a sum that starts at +0 as +0 does and gives a quotient of ±0 that
+    // never wins, and a NaN of either sign never wins either.
     const V head = L::magnitude(c[I]);
     // Started now, the reciprocals of every candidate overlap the search.
     const V reciprocal = L::div(L::splat(T(1)), c[I]);
