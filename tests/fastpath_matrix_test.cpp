@@ -7,6 +7,7 @@
 // order) and shares no code with the library.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -22,6 +23,7 @@
 #include "geometry/SbVec3f.h"
 #include "geometry/SbVec4d.h"
 #include "geometry/SbVec4f.h"
+#include "geometry/detail/Mat44InverseKernels.h"
 
 namespace {
 
@@ -498,6 +500,191 @@ TYPED_TEST(FastPathMatrix, CheckedInverse)
     M out;
     EXPECT_TRUE(half.inverse(out));
     EXPECT_TRUE(out == half);
+}
+
+} // namespace
+
+// ---- every kernel of the inverse ---------------------------------------------
+// The inverse has a portable kernel and, where the CPU runs it, an AVX2 one;
+// each is forced in turn and compared with the model on the shared cases and
+// on inputs aimed at the pivot search and the affine test: every signed
+// permutation, small integers (ties and singular steps galore), a special
+// value at each position, rows and whole matrices at the ends of the
+// exponent range, and matrices singular at each step.
+
+namespace {
+
+using geometry::detail::InversePath;
+
+std::vector<InversePath> availableInversePaths()
+{
+    std::vector<InversePath> out;
+    for (InversePath p : {InversePath::portable, InversePath::avx2}) {
+        if (geometry::detail::inversePathAvailable(p)) out.push_back(p);
+    }
+    return out;
+}
+
+// Forces a path for the lifetime of the object.
+class ForcedInversePath {
+public:
+    explicit ForcedInversePath(InversePath p) { EXPECT_TRUE(geometry::detail::setInversePath(p)); }
+    ~ForcedInversePath() { geometry::detail::resetInversePath(); }
+    ForcedInversePath(const ForcedInversePath&) = delete;
+    ForcedInversePath& operator=(const ForcedInversePath&) = delete;
+};
+
+template <class T>
+void makeAffine(Arr<T>& a)
+{
+    a[0][3] = a[1][3] = a[2][3] = 0;
+    a[3][3] = 1;
+}
+
+template <class M>
+std::vector<M> inverseEdgeCases()
+{
+    using T = typename M::value_type;
+    std::mt19937 rng(77);
+    std::vector<M> out;
+    auto push = [&](const Arr<T>& a) { out.push_back(fromArray<M>(a)); };
+
+    // Every permutation, with signs and unequal scales: each step has one
+    // non-zero candidate, sitting anywhere.
+    int perm[4] = {0, 1, 2, 3};
+    int n = 0;
+    do {
+        Arr<T> a = {};
+        for (int i = 0; i < 4; ++i) a[i][perm[i]] = T((n >> i) & 1 ? -1 : 1) * T(1 << (n % 3 + i));
+        push(a);
+        ++n;
+    } while (std::next_permutation(perm, perm + 4));
+
+    // Small integers, zeros and halves: quotients that tie exactly, zero
+    // columns at later steps, repeated and dependent rows.
+    const T smalls[] = {0, 1, -1, 2, -2, T(0.5), -T(0.5), -T(0)};
+    std::uniform_int_distribution<int> pick(0, 7);
+    for (int k = 0; k < 3000; ++k) {
+        Arr<T> a;
+        const int range = k % 3 == 0 ? 3 : 8;
+        for (auto& row : a)
+            for (T& e : row) e = smalls[pick(rng) % range];
+        if (k % 5 == 1) makeAffine(a);
+        push(a);
+    }
+
+    // One special value at each position of a projective and of an affine
+    // matrix.
+    const T specials[] = {std::numeric_limits<T>::quiet_NaN(),  std::numeric_limits<T>::infinity(),
+                          -std::numeric_limits<T>::infinity(),  -T(0),
+                          std::numeric_limits<T>::denorm_min(), std::numeric_limits<T>::min(),
+                          std::numeric_limits<T>::max(),        -std::numeric_limits<T>::max()};
+    for (const T s : specials) {
+        for (int pos = 0; pos < 16; ++pos) {
+            for (int affine = 0; affine < 2; ++affine) {
+                Arr<T> a;
+                for (auto& row : a)
+                    for (T& e : row) e = element<T>(rng, 1000);
+                if (affine) makeAffine(a);
+                a[pos / 4][pos % 4] = s;
+                push(a);
+            }
+        }
+    }
+
+    // Whole matrices and single rows near the ends of the exponent range,
+    // where sums of magnitudes overflow and quotients underflow.
+    const int top = std::numeric_limits<T>::max_exponent;
+    const int bottom = std::numeric_limits<T>::min_exponent - std::numeric_limits<T>::digits;
+    const int exponents[] = {top - 2, top - 20, bottom + 2, bottom + 30, top / 2, bottom / 2};
+    for (const int e : exponents) {
+        for (int k = 0; k < 24; ++k) {
+            Arr<T> a;
+            for (auto& row : a)
+                for (T& e2 : row) e2 = element<T>(rng, 1000);
+            if (k % 3 == 1) makeAffine(a);
+            const int first = k % 2 == 0 ? 0 : k / 2 % 4;
+            const int last = k % 2 == 0 ? 3 : first;
+            for (int i = first; i <= last; ++i)
+                for (int j = 0; j < 4; ++j) a[i][j] = static_cast<T>(std::ldexp(double(a[i][j]), e));
+            push(a);
+        }
+    }
+
+    // Singular at step 1, 2 or 3: a row that is a sum of earlier ones, exact
+    // in small integers.
+    for (int k = 0; k < 60; ++k) {
+        Arr<T> a;
+        for (auto& row : a)
+            for (T& e : row) e = T(std::uniform_int_distribution<int>(-4, 4)(rng));
+        const int dependent = 1 + k % 3;
+        for (int j = 0; j < 4; ++j) a[dependent][j] = a[0][j] + (dependent > 1 ? a[1][j] : T(0));
+        if (k % 4 == 3) {
+            a[0][3] = a[1][3] = a[dependent][3] = 0;
+        }
+        push(a);
+    }
+    return out;
+}
+
+template <class M>
+class FastPathInverse : public ::testing::Test {
+};
+TYPED_TEST_SUITE(FastPathInverse, Matrices, testing_support::PrecisionName);
+
+TYPED_TEST(FastPathInverse, EveryKernelMatchesTheModel)
+{
+    using M = TypeParam;
+    using T = typename M::value_type;
+    std::vector<M> cases = matrixCases<M>();
+    const std::vector<M> edges = inverseEdgeCases<M>();
+    cases.insert(cases.end(), edges.begin(), edges.end());
+    for (const InversePath path : availableInversePaths()) {
+        SCOPED_TRACE(geometry::detail::inversePathName(path));
+        const ForcedInversePath forced(path);
+        int outcomes[2] = {0, 0};
+        for (std::size_t n = 0; n < cases.size(); ++n) {
+            const M& m = cases[n];
+            Arr<T> want;
+            const bool invertible = modelInverse(m.get(), want);
+            ++outcomes[invertible ? 1 : 0];
+            const M got = m.inverse();
+            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "inverse, case " << n;
+            M checked = M::identity();
+            ASSERT_EQ(m.inverse(checked), invertible) << "case " << n;
+        }
+        // Both outcomes are well represented.
+        EXPECT_GT(outcomes[0], 300);
+        EXPECT_GT(outcomes[1], 1000);
+    }
+}
+
+// Inverting a random well-conditioned matrix and its inverse comes back
+// close to where it started on every kernel: a check that no kernel is
+// wrong in the same way as the model (the model is bit-compared above).
+TYPED_TEST(FastPathInverse, KernelsInvertRandomMatrices)
+{
+    using M = TypeParam;
+    using T = typename M::value_type;
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> u(-1, 1);
+    for (const InversePath path : availableInversePaths()) {
+        SCOPED_TRACE(geometry::detail::inversePathName(path));
+        const ForcedInversePath forced(path);
+        for (int k = 0; k < 200; ++k) {
+            M m;
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < 4; ++j) m[i][j] = static_cast<T>(u(rng) + (i == j ? 4 : 0));
+            if (k % 2 == 1) {
+                m[0][3] = m[1][3] = m[2][3] = 0;
+                m[3][3] = 1;
+            }
+            M inv;
+            ASSERT_TRUE(m.inverse(inv));
+            const M product = m * inv;
+            EXPECT_TRUE(product.equals(M::identity(), T(1e-4))) << "case " << k;
+        }
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "geometry/detail/Mat44Inverse.h"
 
+#include <atomic>
 #include <cstring>
 #include <utility>
 
 #include "geometry/detail/Identity.h"
+#include "geometry/detail/Mat44InverseKernels.h"
 
 namespace geometry {
 namespace detail {
@@ -136,11 +138,87 @@ bool invertGeneral(const T (&m)[4][4], T (&result)[4][4]) noexcept
     return true;
 }
 
+template <class T>
+struct PortableKernels {
+    static constexpr InverseKernels<T> value = {&invertAffine<T>, &invertGeneral<T>};
+};
+
+// -1 while no path is forced.
+std::atomic<int> forcedPath{-1};
+
+bool cpuRunsAvx2() noexcept
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+#else
+    // Only kernels this build enables unconditionally exist here.
+    return true;
+#endif
+}
+
+InversePath widestAvailable() noexcept
+{
+    return inversePathAvailable(InversePath::avx2) ? InversePath::avx2 : InversePath::portable;
+}
+
+template <class T>
+const InverseKernels<T>& kernelsOf(InversePath p) noexcept
+{
+    if (p == InversePath::avx2) return *avx2InverseKernels(T());
+    return PortableKernels<T>::value;
+}
+
+template <class T>
+const InverseKernels<T>& kernels() noexcept
+{
+    static const InverseKernels<T>& widest = kernelsOf<T>(widestAvailable());
+    const int forced = forcedPath.load(std::memory_order_relaxed);
+    return forced < 0 ? widest : kernelsOf<T>(static_cast<InversePath>(forced));
+}
+
 // Stands in for a zero pivot. The float constant in both precisions, so that
 // the double factors of a singular matrix match the float ones.
 constexpr float tinyPivot = 1e-6f;
 
 } // namespace
+
+bool inversePathAvailable(InversePath p) noexcept
+{
+    switch (p) {
+    case InversePath::portable:
+        return true;
+    case InversePath::avx2:
+        return avx2InverseKernels(0.0) != nullptr && cpuRunsAvx2();
+    }
+    return false;
+}
+
+InversePath inversePath() noexcept
+{
+    const int forced = forcedPath.load(std::memory_order_relaxed);
+    return forced < 0 ? widestAvailable() : static_cast<InversePath>(forced);
+}
+
+bool setInversePath(InversePath p) noexcept
+{
+    if (!inversePathAvailable(p)) return false;
+    forcedPath.store(static_cast<int>(p), std::memory_order_relaxed);
+    return true;
+}
+
+void resetInversePath() noexcept { forcedPath.store(-1, std::memory_order_relaxed); }
+
+const char* inversePathName(InversePath p) noexcept
+{
+    switch (p) {
+    case InversePath::portable:
+        return "portable";
+    case InversePath::avx2:
+        return "avx2";
+    }
+    return "unknown";
+}
 
 template <class T>
 bool invert(const T (&m)[4][4], T (&result)[4][4]) noexcept
@@ -149,7 +227,8 @@ bool invert(const T (&m)[4][4], T (&result)[4][4]) noexcept
         copyMatrix(IdentityMatrix<T>::value, result);
         return true;
     }
-    const bool inverted = isAffine(m) ? invertAffine(m, result) : invertGeneral(m, result);
+    const InverseKernels<T>& k = kernels<T>();
+    const bool inverted = isAffine(m) ? k.affine(m, result) : k.general(m, result);
     // Whatever the failed path wrote is discarded.
     if (!inverted) copyMatrix(m, result);
     return inverted;

@@ -1,0 +1,410 @@
+// The AVX2 kernels of the inverse. This file is compiled with -mavx2 -mfma
+// and runs only where the CPU reports both.
+//
+// Gauss-Jordan works on the columns of the matrix, one register each, with
+// lane j holding row j: the pivot search of a step is then one vector sum,
+// one vector division and a branch-free choice across lanes, and the row
+// exchange is a blend. Nothing branches on the data until the end, so the
+// pivot choice, which random input makes unpredictable, never costs a
+// mispredicted branch. The steps and their rounding are exactly those of the
+// scalar kernel:
+// - the sums of magnitudes, the pivot quotients, the reciprocal and the
+//   scaled pivot row are operations on two values of T rounded to T, which
+//   T's own adder, divider and multiplier give (for float, double has more
+//   than twice float's precision, so rounding through double changes
+//   nothing);
+// - the row update a·b + c rounds once through double and once to T. For
+//   float that is not float's fused multiply-add (the two roundings differ
+//   in rare cases), so it runs in double, where the product of two floats is
+//   exact and may be fused; for double it is a multiply and an add.
+#include "geometry/detail/Mat44InverseKernels.h"
+
+#if defined(__AVX2__) && defined(__FMA__)
+
+#include <immintrin.h>
+
+#include <limits>
+
+#include "geometry/detail/Precision.h"
+
+namespace geometry {
+namespace detail {
+namespace {
+
+// Four elements of T in one register, and the lane operations the kernels
+// need. Lane L of a column is row L.
+template <class T>
+struct Lanes;
+
+template <>
+struct Lanes<float> {
+    using V = __m128;
+    static V load(const float* p) noexcept { return _mm_loadu_ps(p); }
+    static void store(float* p, V v) noexcept { _mm_storeu_ps(p, v); }
+    static V splat(float x) noexcept { return _mm_set1_ps(x); }
+    static V zero() noexcept { return _mm_setzero_ps(); }
+    static V add(V a, V b) noexcept { return _mm_add_ps(a, b); }
+    static V mul(V a, V b) noexcept { return _mm_mul_ps(a, b); }
+    static V div(V a, V b) noexcept { return _mm_div_ps(a, b); }
+    static V bitAnd(V a, V b) noexcept { return _mm_and_ps(a, b); }
+    static V bitOr(V a, V b) noexcept { return _mm_or_ps(a, b); }
+    static V signFlip(V a) noexcept { return _mm_xor_ps(a, _mm_set1_ps(-0.0f)); }
+    static V magnitude(V a) noexcept { return _mm_andnot_ps(_mm_set1_ps(-0.0f), a); }
+    static V greater(V a, V b) noexcept { return _mm_cmp_ps(a, b, _CMP_GT_OQ); }
+    static V less(V a, V b) noexcept { return _mm_cmp_ps(a, b, _CMP_LT_OQ); }
+    static V notBelow(V a, V b) noexcept { return _mm_cmp_ps(a, b, _CMP_GE_OQ); }
+    static V ordered(V a) noexcept { return _mm_cmp_ps(a, a, _CMP_ORD_Q); }
+    // mask ? b : a
+    static V select(V mask, V a, V b) noexcept { return _mm_blendv_ps(a, b, mask); }
+    template <int L>
+    static V withLane(V a, V b) noexcept
+    {
+        return _mm_blend_ps(a, b, 1 << L);
+    }
+    template <int L>
+    static V broadcast(V a) noexcept
+    {
+        return _mm_permute_ps(a, L * 0x55);
+    }
+    // Lanes L to 3 set.
+    template <int L>
+    static V fromLane() noexcept
+    {
+        return _mm_castsi128_ps(_mm_cmpgt_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(L - 1)));
+    }
+    // The one set lane of mask, in every lane.
+    static V spread(V a, V mask) noexcept
+    {
+        V t = _mm_and_ps(a, mask);
+        t = _mm_or_ps(t, _mm_permute_ps(t, 0x4E));
+        return _mm_or_ps(t, _mm_permute_ps(t, 0xB1));
+    }
+    static int bits(V mask) noexcept { return _mm_movemask_ps(mask); }
+    template <int K>
+    static float lane(V a) noexcept
+    {
+        return _mm_cvtss_f32(_mm_permute_ps(a, K));
+    }
+    // The first lane holding the largest value, as a mask, or no lane when
+    // that value is 0. q holds values from +0 to +inf, which order as their
+    // bit patterns do as integers: lane j beats lane k > j when it is not
+    // smaller and lane k < j when it is larger (1 added to the compared
+    // pattern turns > into >=).
+    static V firstLargest(V q) noexcept
+    {
+        const __m128i v = _mm_castps_si128(q);
+        __m128i win = _mm_cmpgt_epi32(v, _mm_setzero_si128());
+        const __m128i r1 = _mm_shuffle_epi32(v, 0x39);
+        const __m128i r2 = _mm_shuffle_epi32(v, 0x4E);
+        const __m128i r3 = _mm_shuffle_epi32(v, 0x93);
+        win = _mm_and_si128(win, _mm_cmpgt_epi32(_mm_add_epi32(v, _mm_setr_epi32(1, 1, 1, 0)), r1));
+        win = _mm_and_si128(win, _mm_cmpgt_epi32(_mm_add_epi32(v, _mm_setr_epi32(1, 1, 0, 0)), r2));
+        win = _mm_and_si128(win, _mm_cmpgt_epi32(_mm_add_epi32(v, _mm_setr_epi32(1, 0, 0, 0)), r3));
+        return _mm_castsi128_ps(win);
+    }
+    // a·b + c of floats, rounded in double, then to float.
+    static V productPlus(V a, V b, V c) noexcept
+    {
+        return _mm256_cvtpd_ps(_mm256_fmadd_pd(_mm256_cvtps_pd(a), _mm256_cvtps_pd(b), _mm256_cvtps_pd(c)));
+    }
+    static void transpose(V& r0, V& r1, V& r2, V& r3) noexcept { _MM_TRANSPOSE4_PS(r0, r1, r2, r3); }
+    static __m256d widen(V a) noexcept { return _mm256_cvtps_pd(a); }
+    static V round(__m256d a) noexcept { return _mm256_cvtpd_ps(a); }
+    // a·b − c·d with the four factors floats: a·b is exact, so fusing it
+    // rounds as the separate operations do.
+    static __m256d productDifference(__m256d a, __m256d b, __m256d c, __m256d d) noexcept
+    {
+        return _mm256_fmsub_pd(a, b, _mm256_mul_pd(c, d));
+    }
+    static __m256d productPlus(__m256d a, __m256d b, __m256d c) noexcept { return _mm256_fmadd_pd(a, b, c); }
+};
+
+template <>
+struct Lanes<double> {
+    using V = __m256d;
+    static V load(const double* p) noexcept { return _mm256_loadu_pd(p); }
+    static void store(double* p, V v) noexcept { _mm256_storeu_pd(p, v); }
+    static V splat(double x) noexcept { return _mm256_set1_pd(x); }
+    static V zero() noexcept { return _mm256_setzero_pd(); }
+    static V add(V a, V b) noexcept { return _mm256_add_pd(a, b); }
+    static V mul(V a, V b) noexcept { return _mm256_mul_pd(a, b); }
+    static V div(V a, V b) noexcept { return _mm256_div_pd(a, b); }
+    static V bitAnd(V a, V b) noexcept { return _mm256_and_pd(a, b); }
+    static V bitOr(V a, V b) noexcept { return _mm256_or_pd(a, b); }
+    static V signFlip(V a) noexcept { return _mm256_xor_pd(a, _mm256_set1_pd(-0.0)); }
+    static V magnitude(V a) noexcept { return _mm256_andnot_pd(_mm256_set1_pd(-0.0), a); }
+    static V greater(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_GT_OQ); }
+    static V less(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_LT_OQ); }
+    static V notBelow(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_GE_OQ); }
+    static V ordered(V a) noexcept { return _mm256_cmp_pd(a, a, _CMP_ORD_Q); }
+    static V select(V mask, V a, V b) noexcept { return _mm256_blendv_pd(a, b, mask); }
+    template <int L>
+    static V withLane(V a, V b) noexcept
+    {
+        return _mm256_blend_pd(a, b, 1 << L);
+    }
+    template <int L>
+    static V broadcast(V a) noexcept
+    {
+        return _mm256_permute4x64_pd(a, L * 0x55);
+    }
+    template <int L>
+    static V fromLane() noexcept
+    {
+        return _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_setr_epi64x(0, 1, 2, 3), _mm256_set1_epi64x(L - 1)));
+    }
+    static V spread(V a, V mask) noexcept
+    {
+        V t = _mm256_and_pd(a, mask);
+        t = _mm256_or_pd(t, _mm256_permute2f128_pd(t, t, 1));
+        return _mm256_or_pd(t, _mm256_permute_pd(t, 0x5));
+    }
+    static int bits(V mask) noexcept { return _mm256_movemask_pd(mask); }
+    template <int K>
+    static double lane(V a) noexcept
+    {
+        const __m128d half = K < 2 ? _mm256_castpd256_pd128(a) : _mm256_extractf128_pd(a, 1);
+        return _mm_cvtsd_f64(K % 2 == 0 ? half : _mm_permute_pd(half, 1));
+    }
+    static V firstLargest(V q) noexcept
+    {
+        const __m256i v = _mm256_castpd_si256(q);
+        __m256i win = _mm256_cmpgt_epi64(v, _mm256_setzero_si256());
+        const __m256i r1 = _mm256_permute4x64_epi64(v, 0x39);
+        const __m256i r2 = _mm256_permute4x64_epi64(v, 0x4E);
+        const __m256i r3 = _mm256_permute4x64_epi64(v, 0x93);
+        win = _mm256_and_si256(win, _mm256_cmpgt_epi64(_mm256_add_epi64(v, _mm256_setr_epi64x(1, 1, 1, 0)), r1));
+        win = _mm256_and_si256(win, _mm256_cmpgt_epi64(_mm256_add_epi64(v, _mm256_setr_epi64x(1, 1, 0, 0)), r2));
+        win = _mm256_and_si256(win, _mm256_cmpgt_epi64(_mm256_add_epi64(v, _mm256_setr_epi64x(1, 0, 0, 0)), r3));
+        return _mm256_castsi256_pd(win);
+    }
+    // Two roundings, never fused.
+    static V productPlus(V a, V b, V c) noexcept { return add(mul(a, b), c); }
+    static void transpose(V& r0, V& r1, V& r2, V& r3) noexcept
+    {
+        const V t0 = _mm256_unpacklo_pd(r0, r1);
+        const V t1 = _mm256_unpackhi_pd(r0, r1);
+        const V t2 = _mm256_unpacklo_pd(r2, r3);
+        const V t3 = _mm256_unpackhi_pd(r2, r3);
+        r0 = _mm256_permute2f128_pd(t0, t2, 0x20);
+        r1 = _mm256_permute2f128_pd(t1, t3, 0x20);
+        r2 = _mm256_permute2f128_pd(t0, t2, 0x31);
+        r3 = _mm256_permute2f128_pd(t1, t3, 0x31);
+    }
+    static __m256d widen(V a) noexcept { return a; }
+    static V round(__m256d a) noexcept { return a; }
+    static __m256d productDifference(__m256d a, __m256d b, __m256d c, __m256d d) noexcept
+    {
+        return _mm256_sub_pd(_mm256_mul_pd(a, b), _mm256_mul_pd(c, d));
+    }
+};
+
+// One elimination step on the columns c, pivoting in column I. Returns the
+// pivot row as a one-lane mask, or 0 when no row qualifies (the matrix is
+// singular; c then holds values of no use, computed without trapping).
+template <class T, int I>
+int eliminate(typename Lanes<T>::V (&c)[4]) noexcept
+{
+    using L = Lanes<T>;
+    using V = typename L::V;
+    // Magnitudes by clearing the sign. The scalar rule's x < 0 ? 0 - x : x
+    // differs only for -0 and NaN, which it keeps as they are: a -0 adds to
+    // a sum that starts at +0 as +0 does and gives a quotient of ±0 that
+    // never wins, and a NaN of either sign never wins either.
+    const V head = L::magnitude(c[I]);
+    // Started now, the reciprocals of every candidate overlap the search.
+    const V reciprocal = L::div(L::splat(T(1)), c[I]);
+    V win;
+    V pivinv;
+    if constexpr (I == 3) {
+        // One candidate: its quotient |x|/|x| is 1 for 0 < |x| < inf and
+        // 0 or NaN otherwise.
+        const V usable =
+            L::bitAnd(L::greater(head, L::zero()), L::less(head, L::splat(std::numeric_limits<T>::infinity())));
+        win = L::bitAnd(usable, L::template fromLane<3>());
+        pivinv = L::template broadcast<3>(reciprocal);
+    } else {
+        // The sums of magnitudes from column I on, left to right; +0 plus
+        // the first magnitude is that magnitude, so the sum starts there.
+        V sum = head;
+        for (int k = I + 1; k < 4; ++k) sum = L::add(sum, L::magnitude(c[k]));
+        const V quotient = L::div(head, sum);
+        // Rows above I, rows whose sum is not above 0 and NaN quotients
+        // never win: their quotient counts as 0.
+        const V usable =
+            L::bitAnd(L::bitAnd(L::greater(sum, L::zero()), L::ordered(quotient)), L::template fromLane<I>());
+        win = L::firstLargest(L::bitAnd(quotient, usable));
+        pivinv = L::spread(reciprocal, win);
+    }
+    // Exchanging rows I and p: lane p of each column takes lane I's value;
+    // lane I's own new value is written below.
+    const V colI = L::select(win, c[I], L::template broadcast<I>(c[I]));
+    for (int k = 0; k < 4; ++k) {
+        if (k == I) continue;
+        // Every candidate's scaled pivot row is ready before the choice is
+        // made; the choice then only picks one.
+        const V candidates = L::signFlip(L::mul(c[k], reciprocal));
+        const V scaled = I == 3 ? L::template broadcast<3>(candidates) : L::spread(candidates, win);
+        const V exchanged = L::select(win, c[k], L::template broadcast<I>(c[k]));
+        c[k] = L::template withLane<I>(L::productPlus(colI, scaled, exchanged), scaled);
+    }
+    c[I] = L::template withLane<I>(L::mul(colI, pivinv), pivinv);
+    return L::bits(win);
+}
+
+template <class T>
+bool invertGeneral(const T (&m)[4][4], T (&result)[4][4]) noexcept
+{
+    using L = Lanes<T>;
+    using V = typename L::V;
+    V c[4] = {L::load(m[0]), L::load(m[1]), L::load(m[2]), L::load(m[3])};
+    L::transpose(c[0], c[1], c[2], c[3]);
+    const int p0 = eliminate<T, 0>(c);
+    const int p1 = eliminate<T, 1>(c);
+    const int p2 = eliminate<T, 2>(c);
+    const int p3 = eliminate<T, 3>(c);
+    if ((p0 == 0) | (p1 == 0) | (p2 == 0) | (p3 == 0)) return false;
+    // The row exchanges of the input are column exchanges of the inverse,
+    // undone last first (p3 is always row 3). The column order is kept two
+    // bits per column in one integer, so the exchanges stay in registers.
+    unsigned column = 0xE4; // 3, 2, 1, 0
+    const int pivot[3] = {__builtin_ctz(static_cast<unsigned>(p0)), __builtin_ctz(static_cast<unsigned>(p1)),
+                          __builtin_ctz(static_cast<unsigned>(p2))};
+    for (int i = 2; i >= 0; --i) {
+        const unsigned other = static_cast<unsigned>(2 * pivot[i]);
+        const unsigned flip = ((column >> (2 * i)) ^ (column >> other)) & 3u;
+        column ^= (flip << (2 * i)) | (flip << other);
+    }
+    alignas(32) T cols[4][4];
+    for (int k = 0; k < 4; ++k) L::store(cols[k], c[k]);
+    V r[4] = {L::load(cols[column & 3u]), L::load(cols[(column >> 2) & 3u]), L::load(cols[(column >> 4) & 3u]),
+              L::load(cols[column >> 6])};
+    L::transpose(r[0], r[1], r[2], r[3]);
+    for (int k = 0; k < 4; ++k) L::store(result[k], r[k]);
+    return true;
+}
+
+// Lane j of permuted<lanes(a, b, c, d)> takes lane a, b, c or d for j = 0 to 3.
+constexpr int lanes(int a, int b, int c, int d) { return a | b << 2 | c << 4 | d << 6; }
+
+template <int Imm>
+__m256d permuted(__m256d a) noexcept
+{
+    return _mm256_permute4x64_pd(a, Imm);
+}
+
+// All in double registers: for float the rows are widened once, so that the
+// rearranging costs no conversions (they share one execution port).
+template <class T>
+bool invertAffine(const T (&m)[4][4], T (&result)[4][4]) noexcept
+{
+    using L = Lanes<T>;
+    using V = typename L::V;
+    __m256d w[4] = {L::widen(L::load(m[0])), L::widen(L::load(m[1])), L::widen(L::load(m[2])), L::widen(L::load(m[3]))};
+    const __m256d a3 = w[3];
+
+    // The six terms of the block's determinant, three per register, in the
+    // order a00·a11·a22, a01·a12·a20, a02·a10·a21 and −a02·a11·a20,
+    // −a01·a10·a22, −a00·a12·a21, each rounded to T.
+    const __m256d up =
+        _mm256_mul_pd(_mm256_mul_pd(w[0], permuted<lanes(1, 2, 0, 3)>(w[1])), permuted<lanes(2, 0, 1, 3)>(w[2]));
+    const __m256d down =
+        _mm256_mul_pd(_mm256_mul_pd(_mm256_xor_pd(permuted<lanes(2, 1, 0, 3)>(w[0]), _mm256_set1_pd(-0.0)),
+                                    permuted<lanes(1, 0, 2, 3)>(w[1])),
+                      permuted<lanes(0, 2, 1, 3)>(w[2]));
+    const V terms[2] = {L::round(up), L::round(down)};
+    // Each term goes to pos when it is not below 0 and to neg otherwise (NaN
+    // included). Adding +0 leaves pos as it is (pos is never -0) and adding
+    // -0 leaves neg as it is, so every term is added to both, masked.
+    V toPos[2];
+    V toNeg[2];
+    for (int h = 0; h < 2; ++h) {
+        const V positive = L::notBelow(terms[h], L::zero());
+        toPos[h] = L::bitAnd(positive, terms[h]);
+        toNeg[h] = L::select(positive, terms[h], L::splat(T(-0.0)));
+    }
+    // Both sums start from the first term rather than from 0 plus it: that
+    // can only turn a zero sum's +0 into -0, which neither det = pos + neg
+    // nor the test below can tell apart (a zero pos or neg is added to or
+    // subtracted from the other, and both zero means det = 0 either way).
+    T pos = L::template lane<0>(toPos[0]);
+    T neg = L::template lane<0>(toNeg[0]);
+    pos = pos + L::template lane<1>(toPos[0]);
+    neg = neg + L::template lane<1>(toNeg[0]);
+    pos = pos + L::template lane<2>(toPos[0]);
+    neg = neg + L::template lane<2>(toNeg[0]);
+    pos = pos + L::template lane<0>(toPos[1]);
+    neg = neg + L::template lane<0>(toNeg[1]);
+    pos = pos + L::template lane<1>(toPos[1]);
+    neg = neg + L::template lane<1>(toNeg[1]);
+    pos = pos + L::template lane<2>(toPos[1]);
+    neg = neg + L::template lane<2>(toNeg[1]);
+    const T det = pos + neg;
+    if (det == 0) return false;
+    // A NaN determinant passes both tests: NaN input gives NaN output.
+    const T q = narrow<T>(Wide(det) / (Wide(pos) - neg));
+    if (absOf(q) < Epsilon<T>::value) return false;
+    const T d = T(1) / det;
+
+    // Row i of the adjugate from the block's columns rearranged: with
+    // x_c = (a1c, a0c, a0c) and y_c = (a2c, a2c, a1c), row 0 is
+    // x1·y2 − x2·y1, row 1 is x0·y2 − x2·y0 and row 2 is x0·y1 − x1·y0, with
+    // the signs of the cofactors flipped where the adjugate has them.
+    Lanes<double>::transpose(w[0], w[1], w[2], w[3]);
+    __m256d x[3];
+    __m256d y[3];
+    for (int c = 0; c < 3; ++c) {
+        x[c] = permuted<lanes(1, 0, 0, 3)>(w[c]);
+        y[c] = permuted<lanes(2, 2, 1, 3)>(w[c]);
+    }
+    const __m256d odd = _mm256_setr_pd(0.0, -0.0, 0.0, 0.0);
+    const __m256d even = _mm256_setr_pd(-0.0, 0.0, -0.0, 0.0);
+    const __m256d dd = _mm256_set1_pd(d);
+    const V zero = L::zero();
+    const V row0 = L::template withLane<3>(
+        L::round(_mm256_mul_pd(_mm256_xor_pd(L::productDifference(x[1], y[2], x[2], y[1]), odd), dd)), zero);
+    const V row1 = L::template withLane<3>(
+        L::round(_mm256_mul_pd(_mm256_xor_pd(L::productDifference(x[0], y[2], x[2], y[0]), even), dd)), zero);
+    const V row2 = L::template withLane<3>(
+        L::round(_mm256_mul_pd(_mm256_xor_pd(L::productDifference(x[0], y[1], x[1], y[0]), odd), dd)), zero);
+    // The translation goes through the block as already rounded.
+    __m256d t = _mm256_mul_pd(permuted<lanes(0, 0, 0, 0)>(a3), L::widen(row0));
+    t = L::productPlus(permuted<lanes(1, 1, 1, 1)>(a3), L::widen(row1), t);
+    t = L::productPlus(permuted<lanes(2, 2, 2, 2)>(a3), L::widen(row2), t);
+    const V row3 = L::template withLane<3>(L::round(_mm256_xor_pd(t, _mm256_set1_pd(-0.0))), L::splat(T(1)));
+    L::store(result[0], row0);
+    L::store(result[1], row1);
+    L::store(result[2], row2);
+    L::store(result[3], row3);
+    return true;
+}
+
+} // namespace
+
+const InverseKernels<float>* avx2InverseKernels(float) noexcept
+{
+    static constexpr InverseKernels<float> kernels = {&invertAffine<float>, &invertGeneral<float>};
+    return &kernels;
+}
+
+const InverseKernels<double>* avx2InverseKernels(double) noexcept
+{
+    static constexpr InverseKernels<double> kernels = {&invertAffine<double>, &invertGeneral<double>};
+    return &kernels;
+}
+
+} // namespace detail
+} // namespace geometry
+
+#else
+
+namespace geometry {
+namespace detail {
+
+const InverseKernels<float>* avx2InverseKernels(float) noexcept { return nullptr; }
+const InverseKernels<double>* avx2InverseKernels(double) noexcept { return nullptr; }
+
+} // namespace detail
+} // namespace geometry
+
+#endif
