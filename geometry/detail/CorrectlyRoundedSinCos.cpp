@@ -783,33 +783,42 @@ DoubleDouble sinOfStep(int k) noexcept
     return {fromBits(bitsOf(sinTable[index][0]) ^ sign), fromBits(bitsOf(sinTable[index][1]) ^ sign)};
 }
 
-// f(x) for f = sin (cosine = 0) or cos, x = k·h + th + tl. With
+// f(x) for f = sin or cos, x = k·h + th + tl. With
 // (F, G) = (sin kh, cos kh) for sin and (cos kh, -sin kh) = (sin (k+512)h,
 // sin (k+1024)h) for cos, both are
 //   f(x) = F + G·t + F·(cos t - 1) + G·(sin t - t),
 // with tl (|tl| < 2^-56) entering through its first-order terms G·tl and
 // -F·th·tl (the next ones are below 2^-76 of the result).
 //
-// Also returns, in bound, an upper bound on |f(x)|·2^-67 taken from |F| + |th|
-// (|f(x)| <= |F|·cos t + |G|·|sin t|), known before the sum is and so off the
-// critical path; it overestimates by at most 3x, where |F| = sin h only.
+// The corrections depend on t alone, so sin and cos of one argument share
+// them (and the two table entries).
+struct Corrections {
+    double ps; // sin t - t
+    double pc; // cos t - 1, with -th·tl
+};
+
+[[gnu::always_inline]] inline Corrections correctionsOf(const Reduced& r) noexcept
+{
+    const double th = r.th, tl = r.tl;
+    const double t2 = th * th;
+    const double t4 = t2 * t2;
+    return {(th * t2) * (s3 + t2 * s5 + t4 * s7), (c2 * t2 + t4 * (c4 + t2 * c6)) - th * tl};
+}
+
+// F + G·t + F·pc + G·ps as a double-double. Also returns, in bound, an upper
+// bound on |f(x)|·2^-67 taken from |F| + |th| (|f(x)| <= |F|·cos t +
+// |G|·|sin t|), known before the sum is and so off the critical path; it
+// overestimates by at most 3x, where |F| = sin h only.
 //
 // With Fma, G·t is rounded whole and its exact error taken by a fused
 // multiply-add: fewer operations and smaller rounding errors than the split
 // below, so the same bound holds and the rounded result is the same.
 template <bool Fma>
-[[gnu::always_inline]] inline DoubleDouble evaluate(const Reduced& r, int cosine, double& bound) noexcept
+[[gnu::always_inline]] inline DoubleDouble combine(const DoubleDouble& f, const DoubleDouble& g, const Reduced& r,
+                                                   const Corrections& c, double& bound) noexcept
 {
-    const int kf = r.k + 512 * cosine;
-    const DoubleDouble f = sinOfStep(kf);
-    const DoubleDouble g = sinOfStep(kf + 512);
     const double th = r.th, tl = r.tl;
     bound = relativeBound * ((std::fabs(f.hi) + std::fabs(th)) * (1 + 0x1p-40));
-    const double t2 = th * th;
-    const double t4 = t2 * t2;
-    const double ps = (th * t2) * (s3 + t2 * s5 + t4 * s7);      // sin t - t
-    const double pc = (c2 * t2 + t4 * (c4 + t2 * c6)) - th * tl; // cos t - 1
-
     DoubleDouble s;
     double gt;
     if (Fma) {
@@ -826,8 +835,25 @@ template <bool Fma>
     // Summed as a tree for a short dependency chain; the two largest terms
     // (below 2^-18.7 and 2^-21.3 of the result) meet last.
     const double small = (s.lo + f.lo) + gt;
-    const double lo = small + (g.hi * ps + f.hi * pc);
+    const double lo = small + (g.hi * c.ps + f.hi * c.pc);
     return fastTwoSum(s.hi, lo);
+}
+
+template <bool Fma>
+[[gnu::always_inline]] inline DoubleDouble evaluate(const Reduced& r, int cosine, double& bound) noexcept
+{
+    const int kf = r.k + 512 * cosine;
+    return combine<Fma>(sinOfStep(kf), sinOfStep(kf + 512), r, correctionsOf(r), bound);
+}
+
+/// Whether the error bound err decides the rounding of v.hi + v.lo; the
+/// rounded value goes to out either way.
+[[gnu::always_inline]] inline bool roundsTo(const DoubleDouble& v, double err, double& out) noexcept
+{
+    const double up = v.hi + (v.lo + err);
+    const double down = v.hi + (v.lo - err);
+    out = up;
+    return up == down;
 }
 
 // ---- Slow path: fixed point with an integer limb and 256 fraction bits.
@@ -986,16 +1012,83 @@ template <bool Cosine, bool Fma>
         return slowSinCos(x, Cosine);
     double bound;
     const DoubleDouble v = evaluate<Fma>(r, Cosine ? 1 : 0, bound);
-    const double err = bound + r.absError;
-    const double up = v.hi + (v.lo + err);
-    const double down = v.hi + (v.lo - err);
-    if (up != down) return slowSinCos(x, Cosine);
-    return up;
+    double out;
+    if (!roundsTo(v, bound + r.absError, out)) return slowSinCos(x, Cosine);
+    return out;
+}
+
+// Both functions of one argument: one reduction, one pair of table entries
+// and one pair of corrections, then each result through its own rounding
+// test (and, where that fails, its own slow path). Each result is the one
+// sinCos gives: the same operations on the same values.
+template <bool Fma>
+[[gnu::always_inline]] inline void sinAndCos(double x, double& sinX, double& cosX) noexcept
+{
+    const u64 ab = bitsOf(x) & ~(u64(1) << 63);
+    if (ab >= 0x7FF0000000000000ull) { // NaN for NaN and ±inf
+        sinX = x - x;
+        cosX = sinX;
+        return;
+    }
+    if (ab < 0x3E50000000000000ull) { // |x| < 2^-26: sin x rounds to x
+        sinX = x;
+        cosX = sinCos<true, Fma>(x);
+        return;
+    }
+    Reduced r;
+    if (fromBits(ab) < codyWaiteLimit) {
+        r = reduceModerate(x);
+    } else if (!reduceLarge(x, r)) {
+        sinX = slowSinCos(x, false);
+        cosX = slowSinCos(x, true);
+        return;
+    }
+    const DoubleDouble sinK = sinOfStep(r.k);
+    const DoubleDouble cosK = sinOfStep(r.k + 512);
+    const DoubleDouble minusSinK = sinOfStep(r.k + 1024);
+    const Corrections c = correctionsOf(r);
+    double sinBound, cosBound;
+    const DoubleDouble s = combine<Fma>(sinK, cosK, r, c, sinBound);
+    const DoubleDouble co = combine<Fma>(cosK, minusSinK, r, c, cosBound);
+    if (!roundsTo(s, sinBound + r.absError, sinX)) sinX = slowSinCos(x, false);
+    if (!roundsTo(co, cosBound + r.absError, cosX)) cosX = slowSinCos(x, true);
+}
+
+// Three sines at once, for arguments that take the Cody-Waite reduction
+// (2^-26 <= |x| < 2^20, the usual case): the three evaluations are written
+// out in one block with no call between them, so that their dependency
+// chains overlap. Every lane is computed whatever its argument (the
+// reduction of a NaN or a huge value only gives a meaningless, in-range
+// table index); lanes outside that range then take the general function.
+template <bool Fma>
+[[gnu::always_inline]] inline void threeSines(const double (&x)[3], double (&out)[3]) noexcept
+{
+    Reduced r[3];
+    DoubleDouble v[3];
+    double bound[3];
+    bool moderate[3];
+    for (int i = 0; i < 3; ++i) {
+        const u64 ab = bitsOf(x[i]) & ~(u64(1) << 63);
+        moderate[i] = ab >= 0x3E50000000000000ull && fromBits(ab) < codyWaiteLimit;
+        r[i] = reduceModerate(x[i]);
+    }
+    for (int i = 0; i < 3; ++i) v[i] = evaluate<Fma>(r[i], 0, bound[i]);
+    for (int i = 0; i < 3; ++i) {
+        if (!moderate[i])
+            out[i] = sinCos<false, Fma>(x[i]);
+        else if (!roundsTo(v[i], bound[i] + r[i].absError, out[i]))
+            out[i] = slowSinCos(x[i], false);
+    }
 }
 
 #if GEOMETRY_FMA_DISPATCH
 GEOMETRY_TARGET_FMA double sinWithFma(double x) noexcept { return sinCos<false, true>(x); }
 GEOMETRY_TARGET_FMA double cosWithFma(double x) noexcept { return sinCos<true, true>(x); }
+GEOMETRY_TARGET_FMA void sinAndCosWithFma(double x, double& s, double& c) noexcept { sinAndCos<true>(x, s, c); }
+GEOMETRY_TARGET_FMA void threeSinesWithFma(const double (&x)[3], double (&out)[3]) noexcept
+{
+    threeSines<true>(x, out);
+}
 const bool useFma = cpuHasFma();
 #endif
 
@@ -1015,6 +1108,22 @@ double crCos(double x) noexcept
     if (useFma) return cosWithFma(x);
 #endif
     return sinCos<true, GEOMETRY_FMA_NATIVE != 0>(x);
+}
+
+void crSinCos(double x, double& sinX, double& cosX) noexcept
+{
+#if GEOMETRY_FMA_DISPATCH
+    if (useFma) return sinAndCosWithFma(x, sinX, cosX);
+#endif
+    sinAndCos<GEOMETRY_FMA_NATIVE != 0>(x, sinX, cosX);
+}
+
+void crSin3(const double (&x)[3], double (&out)[3]) noexcept
+{
+#if GEOMETRY_FMA_DISPATCH
+    if (useFma) return threeSinesWithFma(x, out);
+#endif
+    threeSines<GEOMETRY_FMA_NATIVE != 0>(x, out);
 }
 
 } // namespace detail
