@@ -856,6 +856,60 @@ template <bool Fma>
     return up == down;
 }
 
+// Two evaluations side by side, one in each lane of a 16-byte vector (the
+// SSE2 or NEON width every supported target has): the same expressions as
+// combine's split form, lane by lane, so the same error bound holds. Used
+// for sin and cos of one argument (lanes k and k + 512) and for two of
+// slerp's three sines. IEEE operations on vector lanes round exactly as the
+// scalar ones do, and -ffp-contract=off keeps them unfused.
+typedef double Pair __attribute__((vector_size(16)));
+typedef std::int64_t PairBits __attribute__((vector_size(16)));
+
+/// For lanes i = 0, 1: out[i] = f(x_i) rounded if the error bound decides
+/// its rounding (decided[i] true), where x_i = kf[i]·h + r[i].th + r[i].tl and
+/// f = sin (kf as reduced) or cos (kf + 512).
+[[gnu::always_inline]] inline void evaluatePair(const Reduced& r0, int kf0, const Reduced& r1, int kf1,
+                                                double (&out)[2], bool (&decided)[2]) noexcept
+{
+    const DoubleDouble f0 = sinOfStep(kf0), g0 = sinOfStep(kf0 + 512);
+    const DoubleDouble f1 = sinOfStep(kf1), g1 = sinOfStep(kf1 + 512);
+    const Pair fh = {f0.hi, f1.hi}, fl = {f0.lo, f1.lo};
+    const Pair gh = {g0.hi, g1.hi}, gl = {g0.lo, g1.lo};
+    const Pair th = {r0.th, r1.th}, tl = {r0.tl, r1.tl};
+    const Pair absError = {r0.absError, r1.absError};
+    const PairBits magnitude = {0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF};
+
+    const Pair t2 = th * th;
+    const Pair t4 = t2 * t2;
+    const Pair ps = (th * t2) * (s3 + t2 * s5 + t4 * s7);
+    const Pair pc = (c2 * t2 + t4 * (c4 + t2 * c6)) - th * tl;
+    const Pair absF = (Pair)((PairBits)fh & magnitude);
+    const Pair absT = (Pair)((PairBits)th & magnitude);
+    const Pair bound = relativeBound * ((absF + absT) * (1 + 0x1p-40));
+
+    const Pair gc = 134217729.0 * gh; // split, as in split()
+    const Pair gHi = gc - (gc - gh);
+    const Pair gLo = gh - gHi;
+    const Pair tc = 134217729.0 * th;
+    const Pair tHi = tc - (tc - th);
+    const Pair tLo = th - tHi;
+    const Pair p = gHi * tHi;
+    const Pair sHi = fh + p; // fast two-sum, as in combine
+    const Pair sLo = p - (sHi - fh);
+    const Pair gt = (gHi * tLo + gLo * th) + (gl * th + gh * tl);
+    const Pair small = (sLo + fl) + gt;
+    const Pair lo = small + (gh * ps + fh * pc);
+    const Pair vHi = sHi + lo;
+    const Pair vLo = lo - (vHi - sHi);
+    const Pair err = bound + absError;
+    const Pair up = vHi + (vLo + err);
+    const Pair down = vHi + (vLo - err);
+    out[0] = up[0];
+    out[1] = up[1];
+    decided[0] = up[0] == down[0];
+    decided[1] = up[1] == down[1];
+}
+
 // ---- Slow path: fixed point with an integer limb and 256 fraction bits.
 
 constexpr int fixedLimbs = 9;
@@ -1017,10 +1071,11 @@ template <bool Cosine, bool Fma>
     return out;
 }
 
-// Both functions of one argument: one reduction, one pair of table entries
-// and one pair of corrections, then each result through its own rounding
-// test (and, where that fails, its own slow path). Each result is the one
-// sinCos gives: the same operations on the same values.
+// Both functions of one argument: one reduction, then sin and cos in the two
+// lanes of evaluatePair, each result through its own rounding test (and,
+// where that fails, its own slow path). A result that passes the test is
+// the correctly rounded one, as is the slow path's: the same bits as crSin
+// and crCos give.
 template <bool Fma>
 [[gnu::always_inline]] inline void sinAndCos(double x, double& sinX, double& cosX) noexcept
 {
@@ -1043,40 +1098,41 @@ template <bool Fma>
         cosX = slowSinCos(x, true);
         return;
     }
-    const DoubleDouble sinK = sinOfStep(r.k);
-    const DoubleDouble cosK = sinOfStep(r.k + 512);
-    const DoubleDouble minusSinK = sinOfStep(r.k + 1024);
-    const Corrections c = correctionsOf(r);
-    double sinBound, cosBound;
-    const DoubleDouble s = combine<Fma>(sinK, cosK, r, c, sinBound);
-    const DoubleDouble co = combine<Fma>(cosK, minusSinK, r, c, cosBound);
-    if (!roundsTo(s, sinBound + r.absError, sinX)) sinX = slowSinCos(x, false);
-    if (!roundsTo(co, cosBound + r.absError, cosX)) cosX = slowSinCos(x, true);
+    double out[2];
+    bool decided[2];
+    evaluatePair(r, r.k, r, r.k + 512, out, decided);
+    sinX = decided[0] ? out[0] : slowSinCos(x, false);
+    cosX = decided[1] ? out[1] : slowSinCos(x, true);
 }
 
 // Three sines at once, for arguments that take the Cody-Waite reduction
-// (2^-26 <= |x| < 2^20, the usual case): the three evaluations are written
-// out in one block with no call between them, so that their dependency
-// chains overlap. Every lane is computed whatever its argument (the
+// (2^-26 <= |x| < 2^20, the usual case): two evaluations share the lanes
+// of a vector and the third runs beside them, in one block with no call
+// between them, so that their dependency chains overlap. Every lane is computed whatever its argument (the
 // reduction of a NaN or a huge value only gives a meaningless, in-range
 // table index); lanes outside that range then take the general function.
 template <bool Fma>
 [[gnu::always_inline]] inline void threeSines(const double (&x)[3], double (&out)[3]) noexcept
 {
     Reduced r[3];
-    DoubleDouble v[3];
-    double bound[3];
     bool moderate[3];
     for (int i = 0; i < 3; ++i) {
         const u64 ab = bitsOf(x[i]) & ~(u64(1) << 63);
         moderate[i] = ab >= 0x3E50000000000000ull && fromBits(ab) < codyWaiteLimit;
         r[i] = reduceModerate(x[i]);
     }
-    for (int i = 0; i < 3; ++i) v[i] = evaluate<Fma>(r[i], 0, bound[i]);
+    double pair[2];
+    bool pairDecided[2];
+    evaluatePair(r[0], r[0].k, r[1], r[1].k, pair, pairDecided);
+    double bound;
+    const DoubleDouble v = evaluate<Fma>(r[2], 0, bound);
+    out[0] = pair[0];
+    out[1] = pair[1];
+    const bool decided[3] = {pairDecided[0], pairDecided[1], roundsTo(v, bound + r[2].absError, out[2])};
     for (int i = 0; i < 3; ++i) {
         if (!moderate[i])
             out[i] = sinCos<false, Fma>(x[i]);
-        else if (!roundsTo(v[i], bound[i] + r[i].absError, out[i]))
+        else if (!decided[i])
             out[i] = slowSinCos(x[i], false);
     }
 }
