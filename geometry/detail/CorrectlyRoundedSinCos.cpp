@@ -773,14 +773,27 @@ bool reducePayneHanek(u64 b, double absError, Reduced& out) noexcept
     return reducePayneHanek<7>(b, payneHanekError, out);
 }
 
-/// sin(k·π/1024) as a double-double, from the quarter-wave table.
-DoubleDouble sinOfStep(int k) noexcept
+/// sin(k·π/1024) and cos(k·π/1024) as double-doubles, from the entries j and
+/// 512 - j of the quarter-wave table (j = k mod 512; the quadrant k/512 mod 4
+/// picks which is which, and the signs).
+[[gnu::always_inline]] inline void sinCosOfStep(int k, DoubleDouble& sinK, DoubleDouble& cosK) noexcept
 {
     const unsigned q = (static_cast<unsigned>(k) >> 9) & 3u;
     const int j = k & 511;
-    const int index = (q & 1u) ? 512 - j : j;
-    const u64 sign = static_cast<u64>(q >> 1) << 63;
-    return {fromBits(bitsOf(sinTable[index][0]) ^ sign), fromBits(bitsOf(sinTable[index][1]) ^ sign)};
+    const double* const a = sinTable[j];
+    const double* const b = sinTable[512 - j];
+    const double* const s = (q & 1u) ? b : a;
+    const double* const c = (q & 1u) ? a : b;
+    const u64 sSign = static_cast<u64>(q >> 1) << 63;
+    const u64 cSign = static_cast<u64>(((q + 1) >> 1) & 1u) << 63;
+    sinK = {fromBits(bitsOf(s[0]) ^ sSign), fromBits(bitsOf(s[1]) ^ sSign)};
+    cosK = {fromBits(bitsOf(c[0]) ^ cSign), fromBits(bitsOf(c[1]) ^ cSign)};
+}
+
+DoubleDouble negated(const DoubleDouble& v) noexcept
+{
+    const u64 sign = u64(1) << 63;
+    return {fromBits(bitsOf(v.hi) ^ sign), fromBits(bitsOf(v.lo) ^ sign)};
 }
 
 // f(x) for f = sin or cos, x = k·h + th + tl. With
@@ -842,8 +855,10 @@ template <bool Fma>
 template <bool Fma>
 [[gnu::always_inline]] inline DoubleDouble evaluate(const Reduced& r, int cosine, double& bound) noexcept
 {
-    const int kf = r.k + 512 * cosine;
-    return combine<Fma>(sinOfStep(kf), sinOfStep(kf + 512), r, correctionsOf(r), bound);
+    DoubleDouble sinK, cosK;
+    sinCosOfStep(r.k, sinK, cosK);
+    if (cosine) return combine<Fma>(cosK, negated(sinK), r, correctionsOf(r), bound);
+    return combine<Fma>(sinK, cosK, r, correctionsOf(r), bound);
 }
 
 /// Whether the error bound err decides the rounding of v.hi + v.lo; the
@@ -865,14 +880,14 @@ template <bool Fma>
 typedef double Pair __attribute__((vector_size(16)));
 typedef std::int64_t PairBits __attribute__((vector_size(16)));
 
-/// For lanes i = 0, 1: out[i] = f(x_i) rounded if the error bound decides
-/// its rounding (decided[i] true), where x_i = kf[i]·h + r[i].th + r[i].tl and
-/// f = sin (kf as reduced) or cos (kf + 512).
-[[gnu::always_inline]] inline void evaluatePair(const Reduced& r0, int kf0, const Reduced& r1, int kf1,
+/// For lanes i = 0, 1: out[i] = F_i + G_i·t_i + F_i·(cos t_i - 1) +
+/// G_i·(sin t_i - t_i) rounded, if the error bound decides its rounding
+/// (decided[i] true), with t_i = r_i.th + r_i.tl and (F_i, G_i) the table
+/// values as combine takes them.
+[[gnu::always_inline]] inline void evaluatePair(const DoubleDouble& f0, const DoubleDouble& g0, const Reduced& r0,
+                                                const DoubleDouble& f1, const DoubleDouble& g1, const Reduced& r1,
                                                 double (&out)[2], bool (&decided)[2]) noexcept
 {
-    const DoubleDouble f0 = sinOfStep(kf0), g0 = sinOfStep(kf0 + 512);
-    const DoubleDouble f1 = sinOfStep(kf1), g1 = sinOfStep(kf1 + 512);
     const Pair fh = {f0.hi, f1.hi}, fl = {f0.lo, f1.lo};
     const Pair gh = {g0.hi, g1.hi}, gl = {g0.lo, g1.lo};
     const Pair th = {r0.th, r1.th}, tl = {r0.tl, r1.tl};
@@ -1100,7 +1115,9 @@ template <bool Fma>
     }
     double out[2];
     bool decided[2];
-    evaluatePair(r, r.k, r, r.k + 512, out, decided);
+    DoubleDouble sinK, cosK;
+    sinCosOfStep(r.k, sinK, cosK);
+    evaluatePair(sinK, cosK, r, cosK, negated(sinK), r, out, decided);
     sinX = decided[0] ? out[0] : slowSinCos(x, false);
     cosX = decided[1] ? out[1] : slowSinCos(x, true);
 }
@@ -1123,7 +1140,9 @@ template <bool Fma>
     }
     double pair[2];
     bool pairDecided[2];
-    evaluatePair(r[0], r[0].k, r[1], r[1].k, pair, pairDecided);
+    DoubleDouble sinK[2], cosK[2];
+    for (int i = 0; i < 2; ++i) sinCosOfStep(r[i].k, sinK[i], cosK[i]);
+    evaluatePair(sinK[0], cosK[0], r[0], sinK[1], cosK[1], r[1], pair, pairDecided);
     double bound;
     const DoubleDouble v = evaluate<Fma>(r[2], 0, bound);
     out[0] = pair[0];
