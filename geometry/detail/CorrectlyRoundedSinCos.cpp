@@ -780,10 +780,13 @@ bool reducePayneHanek(u64 b, double absError, Reduced& out) noexcept
 {
     const unsigned q = (static_cast<unsigned>(k) >> 9) & 3u;
     const int j = k & 511;
-    const double* const a = sinTable[j];
-    const double* const b = sinTable[512 - j];
-    const double* const s = (q & 1u) ? b : a;
-    const double* const c = (q & 1u) ? a : b;
+    // Odd quadrants swap the two entries; arithmetic rather than a select,
+    // which the compiler may turn into a branch that random arguments
+    // mispredict half the time.
+    const int odd = static_cast<int>(q & 1u);
+    const int sinIndex = j + odd * (512 - 2 * j);
+    const double* const s = sinTable[sinIndex];
+    const double* const c = sinTable[512 - sinIndex];
     const u64 sSign = static_cast<u64>(q >> 1) << 63;
     const u64 cSign = static_cast<u64>(((q + 1) >> 1) & 1u) << 63;
     sinK = {fromBits(bitsOf(s[0]) ^ sSign), fromBits(bitsOf(s[1]) ^ sSign)};
