@@ -1,6 +1,11 @@
 // The library's correctly rounded sin and cos against the C library's, on the
 // same arguments: throughput of independent calls over 1,024 arguments
-// (a loop acc += f(x)), reported per call ("per_call", in seconds).
+// (a loop acc += f(x)), reported per call ("per_call", in seconds). Also
+// both of one argument (crSinCos against the C library's sincos), three
+// sines at once (crSin3 against three calls), and the latency of a chain of
+// calls, each argument depending on the previous result.
+#include <math.h>
+
 #include <cmath>
 #include <random>
 #include <vector>
@@ -12,6 +17,35 @@ namespace {
 
 double libmSin(double x) { return std::sin(x); }
 double libmCos(double x) { return std::cos(x); }
+
+double crSinPlusCos(double x)
+{
+    double s, c;
+    geometry::detail::crSinCos(x, s, c);
+    return s + c;
+}
+
+double libmSinPlusCos(double x)
+{
+    double s, c;
+#ifdef __GLIBC__
+    ::sincos(x, &s, &c);
+#else
+    s = std::sin(x);
+    c = std::cos(x);
+#endif
+    return s + c;
+}
+
+// Three sines of x, 0.75x and 0.25x, as slerp takes them.
+double crThreeSines(double x)
+{
+    double out[3];
+    geometry::detail::crSin3({x, 0.75 * x, 0.25 * x}, out);
+    return out[0] + out[1] + out[2];
+}
+
+double libmThreeSines(double x) { return std::sin(x) + std::sin(0.75 * x) + std::sin(0.25 * x); }
 
 void sinCos(benchmark::State& state, double (*f)(double), double lo, double hi)
 {
@@ -25,6 +59,21 @@ void sinCos(benchmark::State& state, double (*f)(double), double lo, double hi)
     }
     state.counters["per_call"] = benchmark::Counter(static_cast<double>(state.iterations()) * xs.size(),
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Each call's argument depends on the previous result: the time of one call
+// from argument to result, as in a chain of dependent operations.
+void latency(benchmark::State& state, double (*f)(double))
+{
+    double x = 0.5;
+    std::size_t calls = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 256; ++i) x = 1.0 + 0.5 * f(x); // stays in [0.5, 1.5]
+        calls += 256;
+    }
+    benchmark::DoNotOptimize(x);
+    state.counters["per_call"] =
+        benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 constexpr double halfPi = 1.5707963267948966;
@@ -52,3 +101,15 @@ BENCHMARK_CAPTURE(sinCos, cr_sin_1e300, crSin, -1e300, 1e300);
 BENCHMARK_CAPTURE(sinCos, libm_sin_1e300, libmSin, -1e300, 1e300);
 BENCHMARK_CAPTURE(sinCos, cr_cos_1e300, crCos, -1e300, 1e300);
 BENCHMARK_CAPTURE(sinCos, libm_cos_1e300, libmCos, -1e300, 1e300);
+BENCHMARK_CAPTURE(sinCos, cr_sincos_pi, crSinPlusCos, -pi, pi);
+BENCHMARK_CAPTURE(sinCos, libm_sincos_pi, libmSinPlusCos, -pi, pi);
+BENCHMARK_CAPTURE(sinCos, cr_sincos_1e6, crSinPlusCos, -1e6, 1e6);
+BENCHMARK_CAPTURE(sinCos, libm_sincos_1e6, libmSinPlusCos, -1e6, 1e6);
+BENCHMARK_CAPTURE(sinCos, cr_sin3_pi, crThreeSines, 0, pi);
+BENCHMARK_CAPTURE(sinCos, libm_sin3_pi, libmThreeSines, 0, pi);
+BENCHMARK_CAPTURE(latency, cr_sin, crSin);
+BENCHMARK_CAPTURE(latency, libm_sin, libmSin);
+BENCHMARK_CAPTURE(latency, cr_sincos, crSinPlusCos);
+BENCHMARK_CAPTURE(latency, libm_sincos, libmSinPlusCos);
+BENCHMARK_CAPTURE(latency, cr_sin3, crThreeSines);
+BENCHMARK_CAPTURE(latency, libm_sin3, libmThreeSines);

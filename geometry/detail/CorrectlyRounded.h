@@ -16,6 +16,11 @@ namespace detail {
 double crSin(double x) noexcept;
 /// cos(x) rounded to nearest; NaN and infinities give NaN.
 double crCos(double x) noexcept;
+/// sin(x) and cos(x), each exactly as crSin and crCos give it, sharing the
+/// argument reduction.
+void crSinCos(double x, double& sinX, double& cosX) noexcept;
+/// out[i] = crSin(x[i]) for three arguments, evaluated side by side.
+void crSin3(const double (&x)[3], double (&out)[3]) noexcept;
 /// acos(x) rounded to nearest, in [0, π]; NaN and |x| > 1 give NaN.
 double crAcos(double x) noexcept;
 

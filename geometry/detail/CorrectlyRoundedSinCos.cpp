@@ -773,43 +773,68 @@ bool reducePayneHanek(u64 b, double absError, Reduced& out) noexcept
     return reducePayneHanek<7>(b, payneHanekError, out);
 }
 
-/// sin(k·π/1024) as a double-double, from the quarter-wave table.
-DoubleDouble sinOfStep(int k) noexcept
+/// sin(k·π/1024) and cos(k·π/1024) as double-doubles, from the entries j and
+/// 512 - j of the quarter-wave table (j = k mod 512; the quadrant k/512 mod 4
+/// picks which is which, and the signs).
+[[gnu::always_inline]] inline void sinCosOfStep(int k, DoubleDouble& sinK, DoubleDouble& cosK) noexcept
 {
     const unsigned q = (static_cast<unsigned>(k) >> 9) & 3u;
     const int j = k & 511;
-    const int index = (q & 1u) ? 512 - j : j;
-    const u64 sign = static_cast<u64>(q >> 1) << 63;
-    return {fromBits(bitsOf(sinTable[index][0]) ^ sign), fromBits(bitsOf(sinTable[index][1]) ^ sign)};
+    // Odd quadrants swap the two entries; arithmetic rather than a select,
+    // which the compiler may turn into a branch that random arguments
+    // mispredict half the time.
+    const int odd = static_cast<int>(q & 1u);
+    const int sinIndex = j + odd * (512 - 2 * j);
+    const double* const s = sinTable[sinIndex];
+    const double* const c = sinTable[512 - sinIndex];
+    const u64 sSign = static_cast<u64>(q >> 1) << 63;
+    const u64 cSign = static_cast<u64>(((q + 1) >> 1) & 1u) << 63;
+    sinK = {fromBits(bitsOf(s[0]) ^ sSign), fromBits(bitsOf(s[1]) ^ sSign)};
+    cosK = {fromBits(bitsOf(c[0]) ^ cSign), fromBits(bitsOf(c[1]) ^ cSign)};
 }
 
-// f(x) for f = sin (cosine = 0) or cos, x = k·h + th + tl. With
+DoubleDouble negated(const DoubleDouble& v) noexcept
+{
+    const u64 sign = u64(1) << 63;
+    return {fromBits(bitsOf(v.hi) ^ sign), fromBits(bitsOf(v.lo) ^ sign)};
+}
+
+// f(x) for f = sin or cos, x = k·h + th + tl. With
 // (F, G) = (sin kh, cos kh) for sin and (cos kh, -sin kh) = (sin (k+512)h,
 // sin (k+1024)h) for cos, both are
 //   f(x) = F + G·t + F·(cos t - 1) + G·(sin t - t),
 // with tl (|tl| < 2^-56) entering through its first-order terms G·tl and
 // -F·th·tl (the next ones are below 2^-76 of the result).
 //
-// Also returns, in bound, an upper bound on |f(x)|·2^-67 taken from |F| + |th|
-// (|f(x)| <= |F|·cos t + |G|·|sin t|), known before the sum is and so off the
-// critical path; it overestimates by at most 3x, where |F| = sin h only.
+// The corrections depend on t alone, so sin and cos of one argument share
+// them (and the two table entries).
+struct Corrections {
+    double ps; // sin t - t
+    double pc; // cos t - 1, with -th·tl
+};
+
+[[gnu::always_inline]] inline Corrections correctionsOf(const Reduced& r) noexcept
+{
+    const double th = r.th, tl = r.tl;
+    const double t2 = th * th;
+    const double t4 = t2 * t2;
+    return {(th * t2) * (s3 + t2 * s5 + t4 * s7), (c2 * t2 + t4 * (c4 + t2 * c6)) - th * tl};
+}
+
+// F + G·t + F·pc + G·ps as a double-double. Also returns, in bound, an upper
+// bound on |f(x)|·2^-67 taken from |F| + |th| (|f(x)| <= |F|·cos t +
+// |G|·|sin t|), known before the sum is and so off the critical path; it
+// overestimates by at most 3x, where |F| = sin h only.
 //
 // With Fma, G·t is rounded whole and its exact error taken by a fused
 // multiply-add: fewer operations and smaller rounding errors than the split
 // below, so the same bound holds and the rounded result is the same.
 template <bool Fma>
-[[gnu::always_inline]] inline DoubleDouble evaluate(const Reduced& r, int cosine, double& bound) noexcept
+[[gnu::always_inline]] inline DoubleDouble combine(const DoubleDouble& f, const DoubleDouble& g, const Reduced& r,
+                                                   const Corrections& c, double& bound) noexcept
 {
-    const int kf = r.k + 512 * cosine;
-    const DoubleDouble f = sinOfStep(kf);
-    const DoubleDouble g = sinOfStep(kf + 512);
     const double th = r.th, tl = r.tl;
     bound = relativeBound * ((std::fabs(f.hi) + std::fabs(th)) * (1 + 0x1p-40));
-    const double t2 = th * th;
-    const double t4 = t2 * t2;
-    const double ps = (th * t2) * (s3 + t2 * s5 + t4 * s7);      // sin t - t
-    const double pc = (c2 * t2 + t4 * (c4 + t2 * c6)) - th * tl; // cos t - 1
-
     DoubleDouble s;
     double gt;
     if (Fma) {
@@ -826,8 +851,81 @@ template <bool Fma>
     // Summed as a tree for a short dependency chain; the two largest terms
     // (below 2^-18.7 and 2^-21.3 of the result) meet last.
     const double small = (s.lo + f.lo) + gt;
-    const double lo = small + (g.hi * ps + f.hi * pc);
+    const double lo = small + (g.hi * c.ps + f.hi * c.pc);
     return fastTwoSum(s.hi, lo);
+}
+
+template <bool Fma>
+[[gnu::always_inline]] inline DoubleDouble evaluate(const Reduced& r, int cosine, double& bound) noexcept
+{
+    DoubleDouble sinK, cosK;
+    sinCosOfStep(r.k, sinK, cosK);
+    if (cosine) return combine<Fma>(cosK, negated(sinK), r, correctionsOf(r), bound);
+    return combine<Fma>(sinK, cosK, r, correctionsOf(r), bound);
+}
+
+/// Whether the error bound err decides the rounding of v.hi + v.lo; the
+/// rounded value goes to out either way.
+[[gnu::always_inline]] inline bool roundsTo(const DoubleDouble& v, double err, double& out) noexcept
+{
+    const double up = v.hi + (v.lo + err);
+    const double down = v.hi + (v.lo - err);
+    out = up;
+    return up == down;
+}
+
+// Two evaluations side by side, one in each lane of a 16-byte vector (the
+// SSE2 or NEON width every supported target has): the same expressions as
+// combine's split form, lane by lane, so the same error bound holds. Used
+// for sin and cos of one argument (lanes k and k + 512) and for two of
+// slerp's three sines. IEEE operations on vector lanes round exactly as the
+// scalar ones do, and -ffp-contract=off keeps them unfused.
+typedef double Pair __attribute__((vector_size(16)));
+typedef std::int64_t PairBits __attribute__((vector_size(16)));
+
+/// For lanes i = 0, 1: out[i] = F_i + G_i·t_i + F_i·(cos t_i - 1) +
+/// G_i·(sin t_i - t_i) rounded, if the error bound decides its rounding
+/// (decided[i] true), with t_i = r_i.th + r_i.tl and (F_i, G_i) the table
+/// values as combine takes them.
+[[gnu::always_inline]] inline void evaluatePair(const DoubleDouble& f0, const DoubleDouble& g0, const Reduced& r0,
+                                                const DoubleDouble& f1, const DoubleDouble& g1, const Reduced& r1,
+                                                double (&out)[2], bool (&decided)[2]) noexcept
+{
+    const Pair fh = {f0.hi, f1.hi}, fl = {f0.lo, f1.lo};
+    const Pair gh = {g0.hi, g1.hi}, gl = {g0.lo, g1.lo};
+    const Pair th = {r0.th, r1.th}, tl = {r0.tl, r1.tl};
+    const Pair absError = {r0.absError, r1.absError};
+    const PairBits magnitude = {0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF};
+
+    const Pair t2 = th * th;
+    const Pair t4 = t2 * t2;
+    const Pair ps = (th * t2) * (s3 + t2 * s5 + t4 * s7);
+    const Pair pc = (c2 * t2 + t4 * (c4 + t2 * c6)) - th * tl;
+    const Pair absF = (Pair)((PairBits)fh & magnitude);
+    const Pair absT = (Pair)((PairBits)th & magnitude);
+    const Pair bound = relativeBound * ((absF + absT) * (1 + 0x1p-40));
+
+    const Pair gc = 134217729.0 * gh; // split, as in split()
+    const Pair gHi = gc - (gc - gh);
+    const Pair gLo = gh - gHi;
+    const Pair tc = 134217729.0 * th;
+    const Pair tHi = tc - (tc - th);
+    const Pair tLo = th - tHi;
+    const Pair p = gHi * tHi;
+    const Pair sHi = fh + p; // fast two-sum, as in combine
+    const Pair sLo = p - (sHi - fh);
+    const Pair gt = (gHi * tLo + gLo * th) + (gl * th + gh * tl);
+    const Pair small = (sLo + fl) + gt;
+    const Pair lo = small + (gh * ps + fh * pc);
+    const Pair vHi = sHi + lo;
+    const Pair vLo = lo - (vHi - sHi);
+    const Pair err = bound + absError;
+    const Pair up = vHi + (vLo + err);
+    const Pair down = vHi + (vLo - err);
+    out[0] = up[0];
+    out[1] = up[1];
+    decided[0] = up[0] == down[0];
+    decided[1] = up[1] == down[1];
 }
 
 // ---- Slow path: fixed point with an integer limb and 256 fraction bits.
@@ -986,16 +1084,89 @@ template <bool Cosine, bool Fma>
         return slowSinCos(x, Cosine);
     double bound;
     const DoubleDouble v = evaluate<Fma>(r, Cosine ? 1 : 0, bound);
-    const double err = bound + r.absError;
-    const double up = v.hi + (v.lo + err);
-    const double down = v.hi + (v.lo - err);
-    if (up != down) return slowSinCos(x, Cosine);
-    return up;
+    double out;
+    if (!roundsTo(v, bound + r.absError, out)) return slowSinCos(x, Cosine);
+    return out;
+}
+
+// Both functions of one argument: one reduction, then sin and cos in the two
+// lanes of evaluatePair, each result through its own rounding test (and,
+// where that fails, its own slow path). A result that passes the test is
+// the correctly rounded one, as is the slow path's: the same bits as crSin
+// and crCos give.
+template <bool Fma>
+[[gnu::always_inline]] inline void sinAndCos(double x, double& sinX, double& cosX) noexcept
+{
+    const u64 ab = bitsOf(x) & ~(u64(1) << 63);
+    if (ab >= 0x7FF0000000000000ull) { // NaN for NaN and ±inf
+        sinX = x - x;
+        cosX = sinX;
+        return;
+    }
+    if (ab < 0x3E50000000000000ull) { // |x| < 2^-26: sin x rounds to x
+        sinX = x;
+        cosX = sinCos<true, Fma>(x);
+        return;
+    }
+    Reduced r;
+    if (fromBits(ab) < codyWaiteLimit) {
+        r = reduceModerate(x);
+    } else if (!reduceLarge(x, r)) {
+        sinX = slowSinCos(x, false);
+        cosX = slowSinCos(x, true);
+        return;
+    }
+    double out[2];
+    bool decided[2];
+    DoubleDouble sinK, cosK;
+    sinCosOfStep(r.k, sinK, cosK);
+    evaluatePair(sinK, cosK, r, cosK, negated(sinK), r, out, decided);
+    sinX = decided[0] ? out[0] : slowSinCos(x, false);
+    cosX = decided[1] ? out[1] : slowSinCos(x, true);
+}
+
+// Three sines at once, for arguments that take the Cody-Waite reduction
+// (2^-26 <= |x| < 2^20, the usual case): two evaluations share the lanes
+// of a vector and the third runs beside them, in one block with no call
+// between them, so that their dependency chains overlap. Every lane is computed whatever its argument (the
+// reduction of a NaN or a huge value only gives a meaningless, in-range
+// table index); lanes outside that range then take the general function.
+template <bool Fma>
+[[gnu::always_inline]] inline void threeSines(const double (&x)[3], double (&out)[3]) noexcept
+{
+    Reduced r[3];
+    bool moderate[3];
+    for (int i = 0; i < 3; ++i) {
+        const u64 ab = bitsOf(x[i]) & ~(u64(1) << 63);
+        moderate[i] = ab >= 0x3E50000000000000ull && fromBits(ab) < codyWaiteLimit;
+        r[i] = reduceModerate(x[i]);
+    }
+    double pair[2];
+    bool pairDecided[2];
+    DoubleDouble sinK[2], cosK[2];
+    for (int i = 0; i < 2; ++i) sinCosOfStep(r[i].k, sinK[i], cosK[i]);
+    evaluatePair(sinK[0], cosK[0], r[0], sinK[1], cosK[1], r[1], pair, pairDecided);
+    double bound;
+    const DoubleDouble v = evaluate<Fma>(r[2], 0, bound);
+    out[0] = pair[0];
+    out[1] = pair[1];
+    const bool decided[3] = {pairDecided[0], pairDecided[1], roundsTo(v, bound + r[2].absError, out[2])};
+    for (int i = 0; i < 3; ++i) {
+        if (!moderate[i])
+            out[i] = sinCos<false, Fma>(x[i]);
+        else if (!decided[i])
+            out[i] = slowSinCos(x[i], false);
+    }
 }
 
 #if GEOMETRY_FMA_DISPATCH
 GEOMETRY_TARGET_FMA double sinWithFma(double x) noexcept { return sinCos<false, true>(x); }
 GEOMETRY_TARGET_FMA double cosWithFma(double x) noexcept { return sinCos<true, true>(x); }
+GEOMETRY_TARGET_FMA void sinAndCosWithFma(double x, double& s, double& c) noexcept { sinAndCos<true>(x, s, c); }
+GEOMETRY_TARGET_FMA void threeSinesWithFma(const double (&x)[3], double (&out)[3]) noexcept
+{
+    threeSines<true>(x, out);
+}
 const bool useFma = cpuHasFma();
 #endif
 
@@ -1015,6 +1186,22 @@ double crCos(double x) noexcept
     if (useFma) return cosWithFma(x);
 #endif
     return sinCos<true, GEOMETRY_FMA_NATIVE != 0>(x);
+}
+
+void crSinCos(double x, double& sinX, double& cosX) noexcept
+{
+#if GEOMETRY_FMA_DISPATCH
+    if (useFma) return sinAndCosWithFma(x, sinX, cosX);
+#endif
+    sinAndCos<GEOMETRY_FMA_NATIVE != 0>(x, sinX, cosX);
+}
+
+void crSin3(const double (&x)[3], double (&out)[3]) noexcept
+{
+#if GEOMETRY_FMA_DISPATCH
+    if (useFma) return threeSinesWithFma(x, out);
+#endif
+    threeSines<GEOMETRY_FMA_NATIVE != 0>(x, out);
 }
 
 } // namespace detail

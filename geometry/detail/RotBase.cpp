@@ -22,8 +22,11 @@ Self& RotBase<T, Self>::setAxisAngle(const Vec3& axis, T radians) noexcept
     T n[3] = {axis[0], axis[1], axis[2]};
     scaleToUnit(n, Vec3::divideSignature);
     const T half = narrow<T>(Wide(radians) / 2);
-    const T w = cosOf(half);
-    const T s = sinOf(half);
+    // One reduction for both: the same bits as cosOf(half) and sinOf(half).
+    Wide sinHalf, cosHalf;
+    crSinCos(Wide(half), sinHalf, cosHalf);
+    const T w = narrow<T>(cosHalf);
+    const T s = narrow<T>(sinHalf);
     quaternion.set(narrow<T>(Wide(n[0]) * s), narrow<T>(Wide(n[1]) * s), narrow<T>(Wide(n[2]) * s), w);
     return self();
 }
@@ -93,13 +96,19 @@ Self RotBase<T, Self>::slerp(const Self& rot0, const Self& rot1, T t) noexcept
     // double results.
     if (Wide(1) - c > Epsilon<float>::value) {
         const T theta = acosOf(c);
-        const T s = sinOf(theta);
+        // The three sines side by side: the two weights' do not wait for the
+        // test on the first (they are thrown away in the rare case it
+        // fails). They are rounded differently on purpose: sin θ and the
+        // second take their arguments as they are (θ is a T), the third
+        // rounds its argument to T first.
+        const Wide args[3] = {Wide(theta), (Wide(1) - t) * theta, Wide(narrow<T>(Wide(t) * theta))};
+        Wide sines[3];
+        crSin3(args, sines);
+        const T s = narrow<T>(sines[0]);
         if (s > Epsilon<float>::value) {
-            // The two sines are rounded differently on purpose: the first
-            // takes its argument unrounded, the second rounds it to T.
             // Quotients of two T values: T's own divider gives the same bits.
-            w0 = quotientOf(narrow<T>(crSin((Wide(1) - t) * theta)), s);
-            w1 = quotientOf(sinOf(narrow<T>(Wide(t) * theta)), s);
+            w0 = quotientOf(narrow<T>(sines[1]), s);
+            w1 = quotientOf(narrow<T>(sines[2]), s);
         }
     }
     const Vec4 vec = w0 * from + w1 * to;

@@ -4,6 +4,9 @@
 // to the doubles closest to them), huge arguments up to DBL_MAX and random bit
 // patterns.
 //
+// crSinCos and crSin3 are checked on the same arguments: against MPFR, and
+// against crSin lane by lane.
+//
 // The everyday run takes a second or two. GEOMETRY_ORACLE_LONG=N runs N
 // arguments per function and class in addition (tens of millions for the
 // long run), and reports how often the C library's sin and cos differ from
@@ -30,6 +33,8 @@ namespace {
 
 using geometry::detail::crCos;
 using geometry::detail::crSin;
+using geometry::detail::crSin3;
+using geometry::detail::crSinCos;
 
 std::uint64_t bitsOf(double x)
 {
@@ -69,15 +74,33 @@ struct Tally {
     long libmDiffers = 0;
 };
 
-// Compares both functions at x; reports the first few differences in hex.
+bool sameResult(double a, double b) { return bitsOf(a) == bitsOf(b) || (std::isnan(a) && std::isnan(b)); }
+
+// Compares both functions at x, through crSin and crCos, through crSinCos
+// and through crSin3 (x in one lane, the arguments checked before it in the
+// other two, so that every lane sees every range); reports the first few
+// differences in hex.
 void check(double x, Tally& tally, bool countLibm = false)
 {
+    double viaPair[2];
+    crSinCos(x, viaPair[0], viaPair[1]);
+    thread_local double earlier[2] = {1.0, 0x1p30};
+    const int lane = static_cast<int>(tally.checked / 2 % 3);
+    double args[3] = {earlier[0], earlier[1], earlier[0]};
+    args[lane] = x;
+    double viaThree[3];
+    crSin3(args, viaThree);
+    for (int i = 0; i < 3; ++i)
+        if (!sameResult(viaThree[i], crSin(args[i])) && ++tally.wrong <= 10)
+            ADD_FAILURE() << "crSin3 lane " << i << ": sin(" << std::hexfloat << args[i] << ") = " << viaThree[i]
+                          << ", crSin gives " << crSin(args[i]) << std::defaultfloat;
+    earlier[1] = earlier[0];
+    earlier[0] = x;
     for (const bool cosine : {false, true}) {
-        const double got = cosine ? crCos(x) : crSin(x);
         const double want = oracle(cosine, x);
         ++tally.checked;
-        if (bitsOf(got) != bitsOf(want) && !(std::isnan(got) && std::isnan(want))) {
-            if (++tally.wrong <= 10)
+        for (const double got : {cosine ? crCos(x) : crSin(x), viaPair[cosine ? 1 : 0]}) {
+            if (!sameResult(got, want) && ++tally.wrong <= 10)
                 ADD_FAILURE() << (cosine ? "cos(" : "sin(") << std::hexfloat << x << ") = " << got << ", want " << want
                               << std::defaultfloat;
         }

@@ -1,0 +1,147 @@
+// crSinCos (sin and cos of one argument, one reduction) and crSin3 (three
+// sines side by side) against crSin and crCos, bit for bit: the shared
+// evaluations must give exactly the bits of the single ones, including where
+// one result of a pair takes the slow path and the other does not, and where
+// the lanes of crSin3 mix moderate arguments with tiny, huge and non-finite
+// ones. (crSin and crCos themselves are pinned by the hard-case table and,
+// where MPFR is installed, checked by the oracle tests.)
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "BitCompare.h"
+#include "geometry/detail/CorrectlyRounded.h"
+
+namespace {
+
+using geometry::detail::crCos;
+using geometry::detail::crSin;
+using geometry::detail::crSin3;
+using geometry::detail::crSinCos;
+using testing_support::describe;
+
+::testing::AssertionResult sameResult(const char* aExpr, const char* bExpr, double a, double b)
+{
+    if (testing_support::bitsOf(a) == testing_support::bitsOf(b) || (std::isnan(a) && std::isnan(b)))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << aExpr << " is " << describe(a) << "\n" << bExpr << " is " << describe(b);
+}
+
+std::vector<double> edgeArguments()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> xs = {
+        0.0, std::numeric_limits<double>::quiet_NaN(), inf, DBL_TRUE_MIN, DBL_MIN, 0x1p-1000, 0x1p-60,
+        // Around the tiny cut-offs of sin (2^-26) and cos (2^-27).
+        0x1p-26, std::nextafter(0x1p-26, 0.0), 0x1p-27, std::nextafter(0x1p-27, 0.0), 1e-5, 0.5, 0.785, 1.0,
+        // Around the end of the moderate reduction, and beyond it.
+        std::nextafter(0x1p20, 0.0), 0x1p20, 0x1p54, 1e22, 1e300, DBL_MAX,
+        // Results within 2^-25 ulp of a midpoint: one function of the pair
+        // takes the slow path, the other need not.
+        0x1.3bec4a5c9b9ffp+0, 0x1.f7e7f3b9d697p-13, 0x1.a8a3051679675p-1, 0x1.2450b54d03b43p+7, 0x1.69a817454ec91p-18,
+        0x1.98f22be0b3f33p+1, 0x1.3841ea2a615edp+500, 0x1.912cd5cc5b2c9p+744,
+        // The double closest to a multiple of π/2 (about 2^-61 away).
+        0x1.6ac5b262ca1ffp+849};
+    // Multiples of π/2 as doubles, and their neighbours.
+    for (int k = 1; k <= 64; ++k) {
+        const double x = k * 1.5707963267948966;
+        xs.insert(xs.end(), {x, std::nextafter(x, inf), std::nextafter(x, 0.0)});
+    }
+    const std::size_t n = xs.size();
+    for (std::size_t i = 0; i < n; ++i) xs.push_back(-xs[i]);
+    return xs;
+}
+
+// Moderate arguments mostly (where the shared paths do their own work),
+// with tiny, huge and random bit patterns mixed in.
+std::vector<double> randomArguments(int count)
+{
+    std::mt19937_64 rng(1213);
+    std::vector<double> xs;
+    for (int i = 0; i < count; ++i) {
+        double x;
+        switch (i % 4) {
+        case 0:
+            x = std::uniform_real_distribution<double>(-10, 10)(rng);
+            break;
+        case 1:
+            x = std::ldexp(std::uniform_real_distribution<double>(1, 2)(rng), static_cast<int>(rng() % 80) - 40);
+            break;
+        case 2:
+            x = std::uniform_real_distribution<double>(-4, 4)(rng);
+            break;
+        default: {
+            const std::uint64_t b = rng();
+            std::memcpy(&x, &b, sizeof x);
+        }
+        }
+        xs.push_back(x);
+    }
+    return xs;
+}
+
+void expectPairsMatch(const std::vector<double>& xs)
+{
+    for (const double x : xs) {
+        double s, c;
+        crSinCos(x, s, c);
+        EXPECT_PRED_FORMAT2(sameResult, s, crSin(x)) << std::hexfloat << "x = " << x;
+        EXPECT_PRED_FORMAT2(sameResult, c, crCos(x)) << std::hexfloat << "x = " << x;
+    }
+}
+
+// Every argument in every lane, next to two others from the same list.
+void expectTriplesMatch(const std::vector<double>& xs)
+{
+    const std::size_t n = xs.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        for (int lane = 0; lane < 3; ++lane) {
+            double args[3] = {xs[(i + 1) % n], xs[(i + n / 2) % n], xs[(i + n / 3) % n]};
+            args[lane] = xs[i];
+            double out[3];
+            crSin3(args, out);
+            for (int j = 0; j < 3; ++j)
+                EXPECT_PRED_FORMAT2(sameResult, out[j], crSin(args[j]))
+                    << std::hexfloat << "lane " << j << ", x = " << args[j];
+        }
+    }
+}
+
+TEST(CrSinCosShared, PairMatchesSingleOnEdgeArguments) { expectPairsMatch(edgeArguments()); }
+
+TEST(CrSinCosShared, PairMatchesSingleOnRandomArguments) { expectPairsMatch(randomArguments(100000)); }
+
+TEST(CrSinCosShared, TripleMatchesSingleOnEdgeArguments) { expectTriplesMatch(edgeArguments()); }
+
+TEST(CrSinCosShared, TripleMatchesSingleOnRandomArguments) { expectTriplesMatch(randomArguments(30000)); }
+
+TEST(CrSinCosShared, SignsOfZeroAndNonFinite)
+{
+    for (const double z : {0.0, -0.0}) {
+        double s, c;
+        crSinCos(z, s, c);
+        EXPECT_PRED_FORMAT2(testing_support::sameBits, s, z);
+        EXPECT_EQ(c, 1.0);
+        double out[3];
+        crSin3({z, 1.0, z}, out);
+        EXPECT_PRED_FORMAT2(testing_support::sameBits, out[0], z);
+        EXPECT_PRED_FORMAT2(testing_support::sameBits, out[2], z);
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double x : {std::numeric_limits<double>::quiet_NaN(), inf, -inf}) {
+        double s, c;
+        crSinCos(x, s, c);
+        EXPECT_TRUE(std::isnan(s) && std::isnan(c)) << x;
+        double out[3];
+        crSin3({1.0, x, 2.0}, out);
+        EXPECT_TRUE(std::isnan(out[1])) << x;
+    }
+}
+
+} // namespace
