@@ -1851,9 +1851,8 @@ template <bool Fma>
         p = g.a1Head * hs.hi;
         linear = g.a1Head * hs.lo + g.a1Tail * h;
     }
-    const double sp = sign * p;
-    const double sHi = baseHi + sp;
-    const double sLo = sp - (sHi - baseHi);
+    const double sHi = mulAdd<Fma>(sign, p, baseHi);
+    const double sLo = mulAdd<Fma>(sign, p, -(sHi - baseHi));
 
     // h^2 (a2 + a3 h + ... + a8 h^6) by Estrin's scheme: three levels of
     // products instead of six.
@@ -1877,12 +1876,14 @@ constexpr double reducedSign[2] = {2.0, -2.0};
 /// acos(x) as hi + lo for 1/2 < |x| < 1, from y = (1 - |x|)/2 and t + l =
 /// sqrt(y), |l| <= 2^-53 t. The caller applies the rounding test.
 template <bool Fma>
-[[gnu::always_inline]] inline DoubleDouble acosReduced(int negative, double y, double t, double l) noexcept
+[[gnu::always_inline]] inline DoubleDouble acosReduced(int negative, double ax, double y, double t, double l) noexcept
 {
     // y0 = round(512 y)/512 with 1.5 2^43 (ulp 2^-9), j = 512 y0 <= 128.
     // The lookup depends on y alone, so it runs while sqrt(y) is computed.
+    // With Fma the sum is formed from |x| directly, one step sooner: the
+    // exact values of 0.5 + shifter - |x|/2 and y + shifter are the same.
     constexpr double shifter = 0x1.8p43;
-    const double shifted = y + shifter;
+    const double shifted = Fma ? __builtin_fma(-0.5, ax, 0.5 + shifter) : y + shifter;
     std::uint64_t bits = 0;
     std::memcpy(&bits, &shifted, sizeof bits);
     const auto j = static_cast<unsigned>(bits & 0xff);
@@ -1927,9 +1928,8 @@ template <bool Fma>
     // |2 qHi| (2 sqrt(y) S(y) <= pi/3) or base = 0, so fast two-sum applies.
     const DoubleDouble& base = reducedBase[negative];
     const double sign = reducedSign[negative];
-    const double sq = sign * qHi;
-    const double rHi = base.hi + sq;
-    const double rLo = sq - (rHi - base.hi);
+    const double rHi = mulAdd<Fma>(sign, qHi, base.hi);
+    const double rLo = mulAdd<Fma>(sign, qHi, -(rHi - base.hi));
     return {rHi, rLo + mulAdd<Fma>(sign, qLo, base.lo)};
 }
 
@@ -2282,8 +2282,16 @@ template <bool Fma>
     if (ax <= 0.5) {
         r = acosCentral<Fma>(negative, ax);
     } else if (ax < 1.0) {
-        const double y = (1.0 - ax) * 0.5; // exact
+        // y = (1 - |x|)/2 is a double (Sterbenz, then a halving), so both
+        // forms give it exactly; the fused one in one step.
+        double y;
+        if (Fma)
+            y = __builtin_fma(-0.5, ax, 0.5);
+        else
+            y = (1.0 - ax) * 0.5;
         const double t = rootOf(y);
+        // 1/(2y) starts with the square root rather than after it.
+        const double halfInverse = 0.5 / y;
         // d = y - t^2. It is a double (t is sqrt(y) rounded), which the
         // fused form gives exactly. Split: the first two differences cancel
         // exactly (Sterbenz), the last rounds a term below 2^-52 of d.
@@ -2294,7 +2302,9 @@ template <bool Fma>
             const DoubleDouble ts = split(t);
             d = ((y - ts.hi * ts.hi) - 2.0 * ts.hi * ts.lo) - ts.lo * ts.lo;
         }
-        r = acosReduced<Fma>(negative, y, t, d / (t + t));
+        // l = d/(2t) as d t/(2y): t^2 = y - d, so that moves l by less than
+        // 2^-51 of itself (with the roundings), far below what matters.
+        r = acosReduced<Fma>(negative, ax, y, t, d * (t * halfInverse));
         scale = 0x1p-70;
     } else if (x == 1.0) {
         return 0.0;
