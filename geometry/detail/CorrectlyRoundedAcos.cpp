@@ -17,21 +17,24 @@
 //
 // 2. The fast evaluation, first for |x| <= 1/2. A table of 129 grid points
 //    c = i/256 covers [0, 1/2]; c is the nearest one to t, h = t - c is exact
-//    and |h| <= 2^-9. asin(t) = asin(c) + a1 h + h^2 (a2 + a3 h + ... + a8
-//    h^6) with the Taylor coefficients a_k of asin at c, leaving out less than
-//    2^-78.5. pi/2 -+ asin(c) are tabulated as double-doubles; a1 h is added
-//    with a1's 26-bit head times h's 26-bit head (exact) and the rest of a1 h
-//    (below 2^-25 h) in the low part. Error budget, relative to the result,
+//    and |h| <= 2^-9. asin(t) = asin(c) + a1 h + h^2 (a2 + a3 h + ... + a7
+//    h^5) with the Taylor coefficients a_k of asin at c; what that leaves
+//    out, a8 h^8 and beyond, is below 2^-70.34 of the result (|a8| h^8 at
+//    most 2^-70.34 pi/3, the higher terms below 2^-78.5). pi/2 -+ asin(c)
+//    are tabulated as double-doubles; a1 h is added with a1's 26-bit head
+//    times h's 26-bit head (exact) and the rest of a1 h (below 2^-25 h) in
+//    the low part. Error budget, relative to the result (at least pi/3),
 //    with u = 2^-53 (first order; the second-order terms are far below the
 //    margin): the terms |a_k h^k| for k >= 2 add up to at most T = 2^-19.44
 //    of the result. Estrin's scheme rounds the a2 term at most 5 times on
-//    its way (p01, q1, poly, h2 and the product with it), a3 6 times, and so
-//    on up to 10 for a7 and a8; weighted by the tabulated coefficients that
-//    costs below 2^-70.12. The two additions that gather the low part (each
-//    below T + 2^-51 of the result) and the rounding of the coefficients
-//    cost 3 u T = 2^-70.85; truncation, the tabulated sums, the rest of a1 h
-//    and the sum of the two low parts stay below 2^-78. Altogether below
-//    2^-69.44, so hi + lo is within 2^-69.4 |hi| of acos(x).
+//    its way (p01, the sum with h^2 p23, the sum with h^4 p45, h^2 and the
+//    product with it), a3 6 times, a4 7, a5 and a6 8, a7 9; weighted by the
+//    tabulated coefficients that costs below 2^-70.12. The two additions
+//    that gather the low part (each below T + 2^-51 of the result) and the
+//    rounding of the coefficients cost 3 u T = 2^-70.85; the tabulated
+//    sums, the rest of a1 h and the sum of the two low parts stay below
+//    2^-78. Altogether below 2^-68.82, so hi + lo is within 2^-68.8 |hi| of
+//    acos(x).
 //
 //    For |x| > 1/2: a table of 129 grid points y0 = j/512 covers [0, 1/4];
 //    dy = y - y0 is exact and |dy| <= 2^-10. S(y) = S(y0) + s1 dy + dy^2 (s2
@@ -96,13 +99,13 @@ namespace {
 /// one row: pi/2 - asin(c) and pi/2 + asin(c) (for x >= 0 and x < 0) as
 /// double-doubles, then the Taylor coefficients of asin at c, a1 = a1Head +
 /// a1Tail with a1Head rounded to 26 bits (so that a1Head times a 26-bit
-/// number is exact), and a2 ... a8. The rest of asin is added with the
+/// number is exact), and a2 ... a7. The rest of asin is added with the
 /// factor sigma.
 struct AcosGridPoint {
     double baseHi[2];
     double baseLo[2];
     double a1Head, a1Tail;
-    double a2, a3, a4, a5, a6, a7, a8;
+    double a2, a3, a4, a5, a6, a7;
 };
 
 constexpr double sigma[2] = {-1.0, 1.0};
@@ -117,8 +120,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x0p+0,
      0x1.3333333333333p-4,
      0x0p+0,
-     0x1.6db6db6db6db7p-5,
-     0x0p+0},
+     0x1.6db6db6db6db7p-5},
     {{0x1.911fb5199813ap+0, 0x1.931fb56eed8f6p+0},
      {0x1.a00f7c112a504p-54, 0x1.296a94a2c2613p-55},
      0x1.00008p+0,
@@ -128,8 +130,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.8006400f501d9p-10,
      0x1.3342337073d89p-4,
      0x1.400a357eadcc7p-10,
-     0x1.6dd9dc59fa946p-5,
-     0x1.180ec45956678p-10},
+     0x1.6dd9dc59fa946p-5},
     {{0x1.901fb3eeeb15cp+0, 0x1.941fb6999a8d4p+0},
      {0x1.7b716a75e523cp-55, 0x1.770c112798efp-54},
      0x1.0002p+0,
@@ -139,8 +140,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.801900f507623p-9,
      0x1.336f37075c8cap-4,
      0x1.4028d7eaf31d7p-9,
-     0x1.6e42ea32a51ebp-5,
-     0x1.183b1595a9e18p-9},
+     0x1.6e42ea32a51ebp-5},
     {{0x1.8f1fb0c430979p+0, 0x1.951fb9c4550b8p+0},
      {-0x1.b52bd0b8984p-54, -0x1.60f68e4dc3f26p-58},
      0x1.00048p+0,
@@ -150,8 +150,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.202a33a27b15fp-8,
      0x1.33ba46964a456p-4,
      0x1.e089e3a140f02p-9,
-     0x1.6ef2263891715p-5,
-     0x1.a4c7806bd790ep-9},
+     0x1.6ef2263891715p-5},
     {{0x1.8e1faa994b573p+0, 0x1.961fbfef3a4bdp+0},
      {0x1.653d597b63833p-56, 0x1.db757003b2a01p-54},
      0x1.0008008p+0,
@@ -161,8 +160,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.80640f51d8b1ap-8,
      0x1.3423707d8a98bp-4,
      0x1.40a37eb4c82d1p-8,
-     0x1.6fe7c7e95018dp-5,
-     0x1.18ec996b7bacp-8},
+     0x1.6fe7c7e95018dp-5},
     {{0x1.8d1fa06e030e9p+0, 0x1.971fca1a82948p+0},
      {-0x1.8cccc37c2cedcp-56, -0x1.680808be6943bp-54},
      0x1.000c81p+0,
@@ -172,8 +170,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.e0c37ec3b2803p-8,
      0x1.34aac8e3e936fp-4,
      0x1.913f80fa00224p-8,
-     0x1.71241d1968bfdp-5,
-     0x1.5fce7e09e738ap-8},
+     0x1.71241d1968bfdp-5},
     {{0x1.8c1f9141fb6d8p+0, 0x1.981fd9468a359p+0},
      {-0x1.26aef597f9e37p-54, -0x1.4918880af5376p-55},
      0x1.001202p+0,
@@ -183,8 +180,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.20a8fa3388484p-7,
      0x1.355069bd129a9p-4,
      0x1.e2287a739b8e7p-8,
-     0x1.72a78a19349c5p-5,
-     0x1.a71fffddfaf5ep-8},
+     0x1.72a78a19349c5p-5},
     {{0x1.8b1f7c14ab10cp+0, 0x1.991fee73da924p+0},
      {0x1.a858054d41d78p-55, 0x1.6098c3bbea952p-54},
      0x1.0018838p+0,
@@ -194,8 +190,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.510c75d8181p-7,
      0x1.361472d1cef2cp-4,
      0x1.19b702b0242fap-7,
-     0x1.747289e46a247p-5,
-     0x1.eef7e5a2c21f6p-8},
+     0x1.747289e46a247p-5},
     {{0x1.8a1f5fe55274ap+0, 0x1.9a200aa3332e7p+0},
      {0x1.6b4b0a6a243f1p-58, -0x1.e1efea4416c31p-54},
      0x1.002006p+0,
@@ -205,8 +200,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.8190f57651b41p-7,
      0x1.36f709ca192f4p-4,
      0x1.428fecb2dd781p-7,
-     0x1.7685ae5c79889p-5,
-     0x1.1bb69af2382f9p-7},
+     0x1.7685ae5c79889p-5},
     {{0x1.891f3bb2f2e1fp+0, 0x1.9b202ed592c12p+0},
      {-0x1.8edd595776eefp-56, -0x1.6783e34796c37p-54},
      0x1.0028898p+0,
@@ -216,8 +210,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.b23b428d71d08p-7,
      0x1.37f85a3916f82p-4,
      0x1.6ba6e84d28233p-7,
-     0x1.78e1a08de0a8bp-5,
-     0x1.404ba106d43aep-7},
+     0x1.78e1a08de0a8bp-5},
     {{0x1.881f0e7c45553p+0, 0x1.9c205c0c404dep+0},
      {-0x1.78322e54ab2acp-55, -0x1.0f2222731ee9cp-54},
      0x1.00320e8p+0,
@@ -227,8 +220,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.e3102de2f6308p-7,
      0x1.391895aaf741p-4,
      0x1.9503f64f88efbp-7,
-     0x1.7b872100a4955p-5,
-     0x1.6546d8d346a27p-7},
+     0x1.7b872100a4955p-5},
     {{0x1.871ed73fb15e7p+0, 0x1.9d209348d444ap+0},
      {-0x1.6e6cad8641051p-54, -0x1.733a305ccde86p-56},
      0x1.003c958p+0,
@@ -238,8 +230,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.0a0a48395e5b1p-6,
      0x1.3a57f3b4be11ap-4,
      0x1.beaf2de6487ecp-7,
-     0x1.7e770814262fcp-5,
-     0x1.8ab446e69b69p-7},
+     0x1.7e770814262fcp-5},
     {{0x1.861e94fb43f93p+0, 0x1.9e20d58d41a9ep+0},
      {-0x1.73e619e79ed09p-59, -0x1.bf9c08ce3788ap-54},
      0x1.00481e8p+0,
@@ -249,8 +240,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.22a6a630e08e8p-6,
      0x1.3bb6b206050e7p-4,
      0x1.e8b0bf3a8df99p-7,
-     0x1.81b246668f2e5p-5,
-     0x1.b0a02677abecbp-7},
+     0x1.81b246668f2e5p-5},
     {{0x1.851e46aca65b9p+0, 0x1.9f2123dbdf478p+0},
      {-0x1.9c91e1fbc4efcp-54, -0x1.754abd0d7c7b3p-57},
      0x1.0054aap+0,
@@ -260,8 +250,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.3b5fa6f9e43edp-6,
      0x1.3d35147cb93b5p-4,
      0x1.09887b0fb78b5p-6,
-     0x1.8539e5481cb45p-5,
-     0x1.d716ef668d4dbp-7},
+     0x1.8539e5481cb45p-5},
     {{0x1.841deb5114bb4p+0, 0x1.a0217f3770e7dp+0},
      {-0x1.49d1c4e2eba5ep-54, -0x1.02d2e97511b28p-55},
      0x1.0062388p+0,
@@ -271,8 +260,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.5437c642256dfp-6,
      0x1.3ed3653adf6fbp-4,
      0x1.1eec1e6622f14p-6,
-     0x1.890f073a94d31p-5,
-     0x1.fe255c66be7dep-7},
+     0x1.890f073a94d31p-5},
     {{0x1.831d81e555083p+0, 0x1.a121e8a3309adp+0},
      {0x1.a2dd4c1894ecap-54, 0x1.23cef493ed288p-55},
      0x1.0070ca8p+0,
@@ -282,8 +270,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.6d3185c1764c8p-6,
      0x1.4091f4be69f0dp-4,
      0x1.34878f52d2cc5p-6,
-     0x1.8d32e87d3cb4ap-5,
-     0x1.12ec38ab2f475p-6},
+     0x1.8d32e87d3cb4ap-5},
     {{0x1.821d0965ad9b7p+0, 0x1.a2226122d807ap+0},
      {-0x1.37207fab281e8p-54, -0x1.283573e498c15p-55},
      0x1.0080608p+0,
@@ -293,8 +280,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.864f6db9edae1p-6,
      0x1.427119fb2aadbp-4,
      0x1.4a5f258b28dc2p-6,
-     0x1.91a6dfa5adec1p-5,
-     0x1.271ec0e36e2b1p-6},
+     0x1.91a6dfa5adec1p-5},
     {{0x1.811c80cddbd8fp+0, 0x1.a322e9baa9ca1p+0},
      {0x1.379af080360ebp-55, 0x1.98f74e2270798p-54},
      0x1.0090fbp+0,
@@ -304,8 +290,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.9f940d7a31efp-6,
      0x1.44713276eea77p-4,
      0x1.60774c3cd2a66p-6,
-     0x1.966c5e45f2729p-5,
-     0x1.3bb11bddde9b1p-6},
+     0x1.966c5e45f2729p-5},
     {{0x1.801be7190ac4bp+0, 0x1.a423836f7ade5p+0},
      {0x1.9bcb96d142326p-56, 0x1.cdd1e0ae3af44p-54},
      0x1.00a29a8p+0,
@@ -315,8 +300,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.b901fbe20c0bbp-6,
      0x1.4692a267d026cp-4,
      0x1.76d4838c721f9p-6,
-     0x1.9b84f1a058475p-5,
-     0x1.50aa4d5224ee3p-6},
+     0x1.9b84f1a058475p-5},
     {{0x1.7f1b3b41c9887p+0, 0x1.a5242f46bc1a9p+0},
      {0x1.ef9b03addb3bbp-55, 0x1.3cf7448b9de3p-54},
      0x1.00b54p+0,
@@ -326,8 +310,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.d29bd7e96fc19p-6,
      0x1.48d5d4d4ce7fdp-4,
      0x1.8d7b621e7eb22p-6,
-     0x1.a0f2436977781p-5,
-     0x1.66118b4a92befp-6},
+     0x1.a0f2436977781p-5},
     {{0x1.7e1a7c4201ea8p+0, 0x1.a624ee4683b88p+0},
      {0x1.c87561d84247p-54, 0x1.b13d922924e78p-56},
      0x1.00c8eb8p+0,
@@ -337,8 +320,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.ec64492a26c6ap-6,
      0x1.4b3b3bb8bb4fdp-4,
      0x1.a47096ab28fccp-6,
-     0x1.a6b61a98ef9c9p-5,
-     0x1.7bee41e38745cp-6},
+     0x1.a6b61a98ef9c9p-5},
     {{0x1.7d19a912eeb3ep+0, 0x1.a725c17596ef3p+0},
      {-0x1.fbb6d3cbe44bep-57, -0x1.8bc45f23f7f5bp-54},
      0x1.00dd9e8p+0,
@@ -348,8 +330,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.032f003627372p-5,
      0x1.4dc350278e557p-4,
      0x1.bbb8e99e13319p-6,
-     0x1.acd25c496c8c2p-5,
-     0x1.9248173023bdcp-6},
+     0x1.acd25c496c8c2p-5},
     {{0x1.7c18c0ad1204cp+0, 0x1.a826a9db739e5p+0},
      {-0x1.5ff6f27ae079fp-57, -0x1.9f3c5b4e186fep-54},
      0x1.00f3598p+0,
@@ -359,8 +340,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.1045dc1aec3acp-5,
      0x1.506e927632444p-4,
      0x1.d3593ec2b82bfp-6,
-     0x1.b3490ca88d53ap-5,
-     0x1.a926ef4735a44p-6},
+     0x1.b3490ca88d53ap-5},
     {{0x1.7b17c2082b96fp+0, 0x1.a927a8805a0c2p+0},
      {-0x1.15173afe70c66p-54, -0x1.6c47fd3e07719p-55},
      0x1.010a1c8p+0,
@@ -370,8 +350,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.1d781aaea095fp-5,
      0x1.533d8a64de43dp-4,
      0x1.eb5696fe641d6p-6,
-     0x1.ba1c4ff754466p-5,
-     0x1.c092f07b5e004p-6},
+     0x1.ba1c4ff754466p-5},
     {{0x1.7a16ac1b2eec5p+0, 0x1.aa28be6d56b6bp+0},
      {0x1.9324b6b2d601bp-54, 0x1.43401f5f6afe6p-55},
      0x1.0121e98p+0,
@@ -381,8 +360,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.2ac723cfd763cp-5,
      0x1.5630c74c11239p-4,
      0x1.01db090c55949p-5,
-     0x1.c14e6b9bd36ddp-5,
-     0x1.d89487c1a54c1p-6},
+     0x1.c14e6b9bd36ddp-5},
     {{0x1.79157ddc39694p+0, 0x1.ab29ecac4c39cp+0},
      {0x1.05d18c1a6b8bcp-54, 0x1.2ef33a481ff52p-54},
      0x1.013ac1p+0,
@@ -392,8 +370,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.3834651d57b2p-5,
      0x1.5948e04c44b89p-4,
      0x1.0e3e7849aa377p-5,
-     0x1.c8e1c744d5b34p-5,
-     0x1.f1346d49d73c5p-6},
+     0x1.c8e1c744d5b34p-5},
     {{0x1.781436408858ep+0, 0x1.ac2b3447fd4a3p+0},
      {-0x1.fbe77623d41fap-54, 0x1.8561e432fd03bp-57},
      0x1.0154a3p+0,
@@ -403,8 +380,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.45c15244e67e8p-5,
      0x1.5c8674807153bp-4,
      0x1.1ad84ac95d74bp-5,
-     0x1.d0d8ee2052e5dp-5,
-     0x1.053dd4a6185aep-5},
+     0x1.d0d8ee2052e5dp-5},
     {{0x1.7712d43c6edafp+0, 0x1.ad2c964c16c81p+0},
      {0x1.f67da04a17d47p-55, 0x1.3985f63d7f96ap-54},
      0x1.016f92p+0,
@@ -414,8 +390,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.536f655418508p-5,
      0x1.5fea2b337ac83p-4,
      0x1.27ab446bd8978p-5,
-     0x1.d93690258b5p-5,
-     0x1.1239cc880e80cp-5},
+     0x1.d93690258b5p-5},
     {{0x1.761156c34bba5p+0, 0x1.ae2e13c539e8bp+0},
      {0x1.bcd3778889c04p-54, 0x1.dfc53b6807027p-56},
      0x1.018b8d8p+0,
@@ -425,8 +400,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.61401f0b4814ap-5,
      0x1.6374b418a219cp-4,
      0x1.34ba3c6600d13p-5,
-     0x1.e1fd8373b6ebfp-5,
-     0x1.1f92fa17fafap-5},
+     0x1.e1fd8373b6ebfp-5},
     {{0x1.750fbcc77f29ep+0, 0x1.af2fadc106793p+0},
      {-0x1.a26efaef552ddp-58, -0x1.b11449ee7f2c4p-54},
      0x1.01a8978p+0,
@@ -436,8 +410,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.6f350732d1f82p-5,
      0x1.6726c78718976p-4,
      0x1.42081e5158fbp-5,
-     0x1.eb30c5c6448d1p-5,
-     0x1.2d4e690efac7fp-5},
+     0x1.eb30c5c6448d1p-5},
     {{0x1.740e053a6067dp+0, 0x1.b031654e253b4p+0},
      {-0x1.8e82e6ab35388p-57, -0x1.996adcc80dd81p-54},
      0x1.01c6b08p+0,
@@ -447,8 +420,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.7d4facf2b2287p-5,
      0x1.6b0126b8d2ee9p-4,
      0x1.4f97eb469f979p-5,
-     0x1.f4d37dffb6899p-5,
-     0x1.3b7157f763794p-5},
+     0x1.f4d37dffb6899p-5},
     {{0x1.730c2f0c3345fp+0, 0x1.b1333b7c525d2p+0},
      {-0x1.780f0919b194ep-54, -0x1.4cb0c20f0ba91p-56},
      0x1.01e5d98p+0,
@@ -458,8 +430,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.8b91a72ca897fp-5,
      0x1.6f049c0cbc9c2p-4,
      0x1.5d6cbb038b45bp-5,
-     0x1.fee8fdcc3cad4p-5,
-     0x1.4a013b373433cp-5},
+     0x1.fee8fdcc3cad4p-5},
     {{0x1.720a392c1d955p+0, 0x1.b235315c680dcp+0},
      {-0x1.eb91490a4cb4ap-54, 0x1.02b07b66c1abcp-57},
      0x1.0206148p+0,
@@ -469,8 +440,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.99fc94d90435p-5,
      0x1.7331fb4c6e147p-4,
      0x1.6b89bd1c4ff93p-5,
-     0x1.04ba61ae9f4bbp-4,
-     0x1.5903c0422cd36p-5},
+     0x1.04ba61ae9f4bbp-4},
     {{0x1.710822881c74ap+0, 0x1.b3374800692e6p+0},
      {0x1.819825d5d7bc5p-54, 0x1.6659411967892p-55},
      0x1.0227618p+0,
@@ -480,8 +450,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.a8921d6639631p-5,
      0x1.778a21f58a06dp-4,
      0x1.79f23a399ffb5p-5,
-     0x1.0a3d3d9f8f165p-4,
-     0x1.687ed0f62ff1p-5},
+     0x1.0a3d3d9f8f165p-4},
     {{0x1.7005ea0cf98p+0, 0x1.b439807b8c231p+0},
      {-0x1.c388452979f26p-55, -0x1.d2ee2e116f0bfp-55},
      0x1.0249c28p+0,
@@ -491,8 +460,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.b753f11b68fb6p-5,
      0x1.7c0df786e847dp-4,
      0x1.88a99563e4f56p-5,
-     0x1.0fff012547c8ep-4,
-     0x1.78789724bee36p-5},
+     0x1.0fff012547c8ep-4},
     {{0x1.6f038ea63fe02p+0, 0x1.b53bdbe245c2ep+0},
      {0x1.5d5b953ae231fp-54, 0x1.aed2624f529dep-55},
      0x1.026d39p+0,
@@ -502,8 +470,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.c643c97dfea86p-5,
      0x1.80be6dd1b731p-4,
      0x1.97b34d5c77264p-5,
-     0x1.1601b3d97daa3p-4,
-     0x1.88f7804c8c30bp-5},
+     0x1.1601b3d97daa3p-4},
     {{0x1.6e010f3e31394p+0, 0x1.b63e5b4a5469cp+0},
      {0x1.580ed59ab0c7dp-54, 0x1.b96be18fb5721p-55},
      0x1.0291c58p+0,
@@ -513,8 +480,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.d56369ba8f121p-5,
      0x1.859c814ebea71p-4,
      0x1.a712fe05a369dp-5,
-     0x1.1c477799bc02ap-4,
-     0x1.9a02418651aecp-5},
+     0x1.1c477799bc02ap-4},
     {{0x1.6cfe6abdba76bp+0, 0x1.b740ffcacb2c6p+0},
      {0x1.0d4bca8d91de6p-57, -0x1.ece4b2ef26bafp-54},
      0x1.02b76ap+0,
@@ -524,8 +490,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.e4b49f11200dep-5,
      0x1.8aa93977f279bp-4,
      0x1.b6cc61da5bf0ep-5,
-     0x1.22d289ae01634p-4,
-     0x1.ab9fdba84bf6dp-5},
+     0x1.22d289ae01634p-4},
     {{0x1.6bfba00c6873p+0, 0x1.b843ca7c1d301p+0},
      {-0x1.ad9820677fd68p-54, -0x1.da31935f4a8a1p-58},
      0x1.02de278p+0,
@@ -535,8 +500,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.f439414506dbfp-5,
      0x1.8fe5a9268475dp-4,
      0x1.c6e353767b7e1p-5,
-     0x1.29a544005d1bfp-4,
-     0x1.bdd79fa3f521p-5},
+     0x1.29a544005d1bfp-4},
     {{0x1.6af8ae105c7adp+0, 0x1.b946bc7829284p+0},
      {-0x1.6dbe70ccab5b4p-55, -0x1.145c01371ed18p-54},
      0x1.0305ff8p+0,
@@ -546,8 +510,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.01f9998845356p-4,
      0x1.9552eef5a94d6p-4,
      0x1.d75bcf308fb8dp-5,
-     0x1.30c21e667e75fp-4,
-     0x1.d0b13321d53c3p-5},
+     0x1.30c21e667e75fp-4},
     {{0x1.69f593ae40a94p+0, 0x1.ba49d6da44f9dp+0},
      {-0x1.5100d5f4e547ap-56, -0x1.76fb04203b2d4p-54},
      0x1.032ef4p+0,
@@ -557,8 +520,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.09f2314e3cd56p-4,
      0x1.9af235aa4669dp-4,
      0x1.e839f4c62cc13p-5,
-     0x1.382baffe36223p-4,
-     0x1.e434955f7ffe2p-5},
+     0x1.382baffe36223p-4},
     {{0x1.68f24fc93c1c1p+0, 0x1.bb4d1abf4986fp+0},
      {0x1.3fbcf05317ffp-55, 0x1.94e64e38ff816p-54},
      0x1.035906p+0,
@@ -568,8 +530,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.120764fdf4128p-4,
      0x1.a0c4b49fc1d9cp-4,
      0x1.f982091bdaa6ap-5,
-     0x1.3fe4b09dfb33p-4,
-     0x1.f86a24541d073p-5},
+     0x1.3fe4b09dfb33p-4},
     {{0x1.67eee142e6feap+0, 0x1.bc5089459ea47p+0},
      {-0x1.e01130089fdb6p-55, -0x1.b66543324922fp-55},
      0x1.038437p+0,
@@ -579,8 +540,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.1a3a37d622ab8p-4,
      0x1.a6cbb03a30d41p-4,
      0x1.059c3c08de6b3p-4,
-     0x1.47effa5a97023p-4,
-     0x1.06ad5110119cp-4},
+     0x1.47effa5a97023p-4},
     {{0x1.66eb46fb3e69bp+0, 0x1.bd54238d47396p+0},
      {0x1.59edd4efd26a1p-58, -0x1.e0da16ec71a5cp-54},
      0x1.03b0888p+0,
@@ -590,8 +550,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.228bb38d02e07p-4,
      0x1.ad087a5e24c33p-4,
      0x1.0eb0eb3712049p-4,
-     0x1.50508b232ea6fp-4,
-     0x1.11879d66a02bep-4},
+     0x1.50508b232ea6fp-4},
     {{0x1.65e77fd098172p+0, 0x1.be57eab7ed8bep+0},
      {0x1.4d16d2eebbdf3p-54, 0x1.cf5be6e79f435p-55},
      0x1.03ddfdp+0,
@@ -601,8 +560,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.2afce8950b937p-4,
      0x1.b37c72ee5a759p-4,
      0x1.180171efa661ap-4,
-     0x1.59098674f52e2p-4,
-     0x1.1cc8c531de934p-4},
+     0x1.59098674f52e2p-4},
     {{0x1.64e38a9f95e75p+0, 0x1.bf5bdfe8efbbbp+0},
      {0x1.699cf7d7a346ap-54, 0x1.964f9d15d0747p-55},
      0x1.040c958p+0,
@@ -612,8 +570,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.338eee642e1f4p-4,
      0x1.ba29084f92f49p-4,
      0x1.2190468acf988p-4,
-     0x1.621e3727e7c29p-4,
-     0x1.2875d1ad85b09p-4},
+     0x1.621e3727e7c29p-4},
     {{0x1.63df664319371p+0, 0x1.c06004456c6cp+0},
      {-0x1.24edd0e257f5ap-54, -0x1.4c9ad17639131p-55},
      0x1.043c548p+0,
@@ -623,8 +580,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.3c42e3bdb76e1p-4,
      0x1.c10fb7f2e19cep-4,
      0x1.2b5ff6fbec8c7p-4,
-     0x1.6b9211560c6d4p-4,
-     0x1.34940ab5c7deap-4},
+     0x1.6b9211560c6d4p-4},
     {{0x1.62db119436043p+0, 0x1.c16458f44f9eep+0},
      {-0x1.2f73f037cf5bp-56, -0x1.7f5e3d8f80a86p-54},
      0x1.046d3bp+0,
@@ -634,8 +590,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.4519eefef5627p-4,
      0x1.c8320ee6bf6efp-4,
      0x1.357329f94ff33p-4,
-     0x1.7568b45ec5351p-4,
-     0x1.4128fa6413034p-4},
+     0x1.7568b45ec5351p-4},
     {{0x1.61d68b6a25df9p+0, 0x1.c268df1e5fc38p+0},
      {-0x1.7a2c2ff78a8a7p-55, -0x1.0e2521a1af39fp-54},
      0x1.049f4bp+0,
@@ -645,8 +600,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.4e153e6ec33c2p-4,
      0x1.cf91aa6f3828bp-4,
      0x1.3fcca03287c26p-4,
-     0x1.7fa5ed07e4435p-4,
-     0x1.4e3a70e328fa4p-4},
+     0x1.7fa5ed07e4435p-4},
     {{0x1.60d1d29a3aaap+0, 0x1.c36d97ee4af91p+0},
      {-0x1.0beaba27ae146p-54, -0x1.7ea0feeb8cd58p-55},
      0x1.04d287p+0,
@@ -656,8 +610,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.573608902158fp-4,
      0x1.d73038a58a9b9p-4,
      0x1.4a6f3595f97a5p-4,
-     0x1.8a4db7be4a74p-4,
-     0x1.5bce887e4651ap-4},
+     0x1.8a4db7be4a74p-4},
     {{0x1.5fcce5f7d11b1p+0, 0x1.c4728490b487fp+0},
      {0x1.20d5b82f17c6cp-54, 0x1.13ef0e3373ba2p-54},
      0x1.0506f08p+0,
@@ -667,8 +620,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.607d8c77fe7b1p-4,
      0x1.df0f791f9ae05p-4,
      0x1.555de2a6b6b17p-4,
-     0x1.956442f7f8844p-4,
-     0x1.69eba9ef52c8cp-4},
+     0x1.956442f7f8844p-4},
     {{0x1.5ec7c454430fbp+0, 0x1.c577a63442935p+0},
      {0x1.5117b44201cbdp-54, 0x1.c75a2441136a1p-55},
      0x1.053c898p+0,
@@ -678,8 +630,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.69ed12265aa66p-4,
      0x1.e7313d9f9a867p-4,
      0x1.609bbde37b101p-4,
-     0x1.a0edf1b99c0a9p-4,
-     0x1.789890f05fbd4p-4},
+     0x1.a0edf1b99c0a9p-4},
     {{0x1.5dc26c7ed99e7p+0, 0x1.c67cfe09ac04ap+0},
      {-0x1.bb630a356504bp-54, -0x1.fb05ed01ef4e5p-59},
      0x1.0573548p+0,
@@ -689,8 +640,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.7385eae2eda93p-4,
      0x1.ef976acc50af3p-4,
      0x1.6c2bfd3fd3a39p-4,
-     0x1.acef5e41c4bcap-4,
-     0x1.87dc51150705ep-4},
+     0x1.acef5e41c4bcap-4},
     {{0x1.5cbcdd44beefdp+0, 0x1.c7828d43c6b34p+0},
      {-0x1.42d4b746f6bf9p-54, -0x1.10cd04acfb7f3p-55},
      0x1.05ab538p+0,
@@ -700,8 +650,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.7d49719d7d85cp-4,
      0x1.f843f8f272342p-4,
      0x1.7811f7b07f2edp-4,
-     0x1.b96d5cdc1467ap-4,
-     0x1.97be5af091372p-4},
+     0x1.b96d5cdc1467ap-4},
     {{0x1.5bb71570efd8fp+0, 0x1.c888551795ca2p+0},
      {-0x1.77199d2d4ebccp-54, -0x1.508671c09709ap-56},
      0x1.05e488p+0,
@@ -711,8 +660,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.87390b521331fp-4,
      0x1.009c7a67c0434p-3,
      0x1.845126cc27e66p-4,
-     0x1.c66cfedee49ecp-4,
-     0x1.a846818e255c3p-4},
+     0x1.c66cfedee49ecp-4},
     {{0x1.5ab113cc2d35ap+0, 0x1.c98e56bc586d6p+0},
      {0x1.aca746ea7234ap-54, 0x1.103afef032987p-55},
      0x1.061ef58p+0,
@@ -722,8 +670,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.915627713e873p-4,
      0x1.053c40335678p-3,
      0x1.90ed2881a8ff4p-4,
-     0x1.d3f395d608ba2p-4,
-     0x1.b97d0040a6711p-4},
+     0x1.d3f395d608ba2p-4},
     {{0x1.59aad71ced00fp+0, 0x1.ca94936b98a22p+0},
      {-0x1.b5b31565e9408p-57, -0x1.9484d6f0b7571p-54},
      0x1.065a9d8p+0,
@@ -733,8 +680,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.9ba2404c9cc04p-4,
      0x1.0a0269f0229f8p-3,
      0x1.9de9c0e525a3dp-4,
-     0x1.e206b6dd81823p-4,
-     0x1.cb6a80d04ce9fp-4},
+     0x1.e206b6dd81823p-4},
     {{0x1.58a45e274b28bp+0, 0x1.cb9b0c613a7a5p+0},
      {0x1.eaf0af6051fc9p-54, 0x1.27505c08e6112p-56},
      0x1.0697828p+0,
@@ -744,8 +690,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.a61edb87d792ap-4,
      0x1.0ef01f3a1b67dp-3,
      0x1.ab4adc154b671p-4,
-     0x1.f0ac3e2f2a1dbp-4,
-     0x1.de18220c7d025p-4},
+     0x1.f0ac3e2f2a1dbp-4},
     {{0x1.579da7acfa1b7p+0, 0x1.cca1c2db8b879p+0},
      {0x1.b9324bca1b878p-55, 0x1.582ba07d7dbd2p-54},
      0x1.06d5a78p+0,
@@ -755,8 +700,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.b0cd8a8e55c3cp-4,
      0x1.140693b01e9a9p-3,
      0x1.b914903a303dcp-4,
-     0x1.ffea52e69bc1bp-4,
-     0x1.f18f7ec8d61d6p-4},
+     0x1.ffea52e69bc1bp-4},
     {{0x1.5696b26d330ccp+0, 0x1.cda8b81b52964p+0},
      {0x1.db3ce54db46f6p-54, 0x1.661f84535c46p-56},
      0x1.07150ep+0,
@@ -766,8 +710,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.bbafeb0dd91c5p-4,
      0x1.194707752d5c9p-3,
      0x1.c74b1f9f537bep-4,
-     0x1.07e3b57f5fccbp-3,
-     0x1.02ed5aa67e7bp-3},
+     0x1.07e3b57f5fccbp-3},
     {{0x1.558f7d24a5ef2p+0, 0x1.ceafed63dfb3fp+0},
      {-0x1.ceceb30ccb619p-55, -0x1.c7a7c02e1d9ccp-55},
      0x1.0755b98p+0,
@@ -777,8 +720,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.c6c7a77648cap-4,
      0x1.1eb2c7b821295p-3,
      0x1.d5f2faea626fbp-4,
-     0x1.102527c6624eep-3,
-     0x1.0d82379f994c2p-3},
+     0x1.102527c6624eep-3},
     {{0x1.5488068d691fap+0, 0x1.cfb763fb1c836p+0},
      {0x1.c8dc07a000dap-55, 0x1.5056c2928b13ep-54},
      0x1.0797acp+0,
@@ -788,8 +730,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.d216777eea9ecp-4,
      0x1.244b2f4232695p-3,
      0x1.e510c3707c154p-4,
-     0x1.18bd109e3907dp-3,
-     0x1.188bf50933p-3},
+     0x1.18bd109e3907dp-3},
     {{0x1.53804d5ee8c25p+0, 0x1.d0bf1d299ce0cp+0},
      {-0x1.d82104cbc2a3bp-56, -0x1.5532f86a83d64p-54},
      0x1.07dae88p+0,
@@ -799,8 +740,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.dd9e20b1513p-4,
      0x1.2a11a70caedc7p-3,
      0x1.f4a94dabcc202p-4,
-     0x1.21af2e890ba7fp-3,
-     0x1.241080008b698p-3},
+     0x1.21af2e890ba7fp-3},
     {{0x1.5278504dd5cb2p+0, 0x1.d1c71a3aafd7ep+0},
      {0x1.e84e6e61c2eecp-55, 0x1.409d8f31aa098p-54},
      0x1.081f718p+0,
@@ -810,8 +750,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.e96076fa48a37p-4,
      0x1.3007a6de43c8dp-3,
      0x1.0260d1e9ba369p-3,
-     0x1.2aff70bb53a83p-3,
-     0x1.301618cf8b041p-3},
+     0x1.2aff70bb53a83p-3},
     {{0x1.51700e0c14b25p+0, 0x1.d2cf5c7c70f0cp+0},
      {-0x1.fd535474274b1p-61, -0x1.c74092f48c309p-54},
      0x1.08654ap+0,
@@ -821,8 +760,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.f55f5d410ffb9p-4,
      0x1.362eb5f045f67p-3,
      0x1.0aaf844bee781p-3,
-     0x1.34b1f9c970a7cp-3,
-     0x1.3ca358067b593p-3},
+     0x1.34b1f9c970a7cp-3},
     {{0x1.50678548abd02p+0, 0x1.d3d7e53fd9d2ep+0},
      {0x1.def6ebbb8c271p-54, 0x1.57376a9bfd674p-56},
      0x1.08ac758p+0,
@@ -832,8 +770,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.00ce6302987d5p-3,
      0x1.3c886b9c67f8cp-3,
      0x1.13437d02d2ca4p-3,
-     0x1.3ecb227f61352p-3,
-     0x1.49bf33ec6b688p-3},
+     0x1.3ecb227f61352p-3},
     {{0x1.4f5eb4afb15e5p+0, 0x1.d4e0b5d8d444bp+0},
      {0x1.789e5036f7de3p-55, 0x1.78759e470f91cp-54},
      0x1.08f4f6p+0,
@@ -843,8 +780,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.070d5a01a69dap-3,
      0x1.431670135636dp-3,
      0x1.1c1f9a48cdbc4p-3,
-     0x1.494f7ce56e308p-3,
-     0x1.5771064c87bd1p-3},
+     0x1.494f7ce56e308p-3},
     {{0x1.4e559aea391b3p+0, 0x1.d5e9cf9e4c87ep+0},
      {0x1.00818fd326b51p-57, -0x1.eb4b6b97d955cp-54},
      0x1.093ecfp+0,
@@ -854,8 +790,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.0d6d9d709df57p-3,
      0x1.49da7d1cb77e5p-3,
      0x1.2546db281dcb4p-3,
-     0x1.5443d774cb227p-3,
-     0x1.65c092a72b3c1p-3},
+     0x1.5443d774cb227p-3},
     {{0x1.4d4c369e418c7p+0, 0x1.d6f333ea4416ap+0},
      {-0x1.76a4fe3c08f41p-54, -0x1.5258ed85ae2c6p-56},
      0x1.098a038p+0,
@@ -865,8 +800,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.13f03ff0ec572p-3,
      0x1.50d65ee118d16p-3,
      0x1.2ebc612dbc4d4p-3,
-     0x1.5fad407f66227p-3,
-     0x1.74b60ccdf5a33p-3},
+     0x1.5fad407f66227p-3},
     {{0x1.4c42866ea0ddap+0, 0x1.d7fce419e4c56p+0},
      {0x1.064265a506ab3p-55, 0x1.b1a39390082b4p-54},
      0x1.09d6968p+0,
@@ -876,8 +810,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.1a965d5074d29p-3,
      0x1.580bf4be5380fp-3,
      0x1.38837234d43a6p-3,
-     0x1.6b9109ce5e94fp-3,
-     0x1.845a1ff2c80f8p-3},
+     0x1.6b9109ce5e94fp-3},
     {{0x1.4b3888faf158p+0, 0x1.d906e18d944b1p+0},
      {-0x1.6b6ff6a100266p-55, -0x1.15833e4cf46bfp-54},
      0x1.0a248cp+0,
@@ -887,8 +820,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.21611aebc421bp-3,
      0x1.5f7d322705a2bp-3,
      0x1.429f7a4c5844dp-3,
-     0x1.77f4cc7adb84cp-3,
-     0x1.94b5f63227ca6p-3},
+     0x1.77f4cc7adb84cp-3},
     {{0x1.4a2e3cdf7d6f4p+0, 0x1.da112da90833dp+0},
      {-0x1.e5743abe71717p-54, 0x1.a390120fcf254p-58},
      0x1.0a73e68p+0,
@@ -898,8 +830,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.2851a814bf6c7p-3,
      0x1.672c1f8dbe81cp-3,
      0x1.4d140db85eae7p-3,
-     0x1.84de6d0541066p-3,
-     0x1.a5d340a235249p-3},
+     0x1.84de6d0541066p-3},
     {{0x1.4923a0b52b60ep+0, 0x1.db1bc9d35a423p+0},
      {-0x1.f01bb0090c2afp-54, 0x1.2703b35cbd5e4p-57},
      0x1.0ac4aa8p+0,
@@ -909,8 +840,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.2f693e7e09901p-3,
      0x1.6f1adb5c8ae8ap-3,
      0x1.57e4eb1106519p-3,
-     0x1.92541faf106e5p-3,
-     0x1.b7bc3ff02093bp-3},
+     0x1.92541faf106e5p-3},
     {{0x1.4818b3116861ep+0, 0x1.dc26b7771d412p+0},
      {0x1.11922c091539ep-54, 0x1.23329a597647p-54},
      0x1.0b16dap+0,
@@ -920,8 +850,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.36a922ab5e8e7p-3,
      0x1.774b9af99813fp-3,
      0x1.6315fd80c7806p-3,
-     0x1.a05c6d1c11972p-3,
-     0x1.ca7bcd96d4f73p-3},
+     0x1.a05c6d1c11972p-3},
     {{0x1.470d728613578p+0, 0x1.dd31f802724b8p+0},
      {0x1.cb3b1fae768a6p-56, 0x1.c1f5fe76edde4p-54},
      0x1.0b6a7ap+0,
@@ -931,8 +860,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.3e12a46728775p-3,
      0x1.7fc0abd9afcf4p-3,
      0x1.6eab5f2434e4ep-3,
-     0x1.aefe373fbc9dcp-3,
-     0x1.de1d65ba6c58bp-3},
+     0x1.aefe373fbc9dcp-3},
     {{0x1.4601dda16716ap+0, 0x1.de3d8ce71e8c7p+0},
      {-0x1.42fdcd6f7972ep-57, -0x1.a2db7fef8550cp-54},
      0x1.0bbf8d8p+0,
@@ -942,8 +870,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.45a71f3d95096p-3,
      0x1.887c74a15cc1ep-3,
      0x1.7aa95b8d549f9p-3,
-     0x1.be40be9c3bda4p-3,
-     0x1.f2ad31b4f6548p-3},
+     0x1.be40be9c3bda4p-3},
     {{0x1.44f5f2ede426cp+0, 0x1.df49779aa17c4p+0},
      {0x1.da7ac3dc399ap-56, 0x1.be26156b7d1a6p-54},
      0x1.0c16188p+0,
@@ -953,8 +880,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.4d67fafd77761p-3,
      0x1.9181765593578p-3,
      0x1.8714726ce0ad8p-3,
-     0x1.ce2ba7d8c6267p-3,
-     0x1.041c09b10f33bp-2},
+     0x1.ce2ba7d8c6267p-3},
     {{0x1.43e9b0f23a03ep+0, 0x1.e055b9964b9f3p+0},
      {-0x1.93e11712ebd51p-62, -0x1.c9a7588661935p-54},
      0x1.0c6e1e8p+0,
@@ -964,8 +890,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.5556ac3f4622ep-3,
      0x1.9ad24d9cca034p-3,
      0x1.93f15a63e767ep-3,
-     0x1.dec701b5825adp-3,
-     0x1.0f65d89c2f508p-2},
+     0x1.dec701b5825adp-3},
     {{0x1.42dd16312fdb1p+0, 0x1.e162545755c7fp+0},
      {0x1.32e1c7acfd574p-54, 0x1.01e2feb58e299p-54},
      0x1.0cc7a4p+0,
@@ -975,8 +900,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.5d74b4f289006p-3,
      0x1.a471b4117af94p-3,
      0x1.a145040071e97p-3,
-     0x1.f01b4b639f1dfp-3,
-     0x1.1b3b419fd173bp-2},
+     0x1.f01b4b639f1dfp-3},
     {{0x1.41d021298cbddp+0, 0x1.e26f495ef8e54p+0},
      {-0x1.42147be63895bp-54, -0x1.124d7b6e77d2fp-55},
      0x1.0d22ac8p+0,
@@ -986,8 +910,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.65c3a4f212194p-3,
      0x1.ae6281a719eb4p-3,
      0x1.af149ce8069edp-3,
-     0x1.0118bda4673e8p-2,
-     0x1.27a3f07b4a37ap-2},
+     0x1.0118bda4673e8p-2},
     {{0x1.40c2d055ff46ep+0, 0x1.e37c9a32865c3p+0},
      {-0x1.521b301b6239fp-54, -0x1.e48026084914cp-56},
      0x1.0d7f3c8p+0,
@@ -997,8 +920,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.6e451a9f5f5c3p-3,
      0x1.b8a7ae2299f55p-3,
      0x1.bd659333127ffp-3,
-     0x1.0a89831af219ep-2,
-     0x1.34a8081c9b80bp-2},
+     0x1.0a89831af219ep-2},
     {{0x1.3fb5222d04acfp+0, 0x1.e48a485b80f62p+0},
      {-0x1.56125a825b88cp-54, -0x1.d4a37c6c63d99p-56},
      0x1.0ddd58p+0,
@@ -1008,8 +930,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.76fac3858a5edp-3,
      0x1.c34452a7b2ce7p-3,
      0x1.cc3d98fc7bc4fp-3,
-     0x1.1464f38c78871p-2,
-     0x1.42502a9e8a7c2p-2},
+     0x1.1464f38c78871p-2},
     {{0x1.3ea71520cf3d3p+0, 0x1.e5985567b665dp+0},
      {0x1.febae5573d817p-54, 0x1.b04f085a6ffb4p-57},
      0x1.0e3d038p+0,
@@ -1019,8 +940,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.7fe65d0430f6dp-3,
      0x1.ce3bab5c2894ep-3,
      0x1.dba2a828dda52p-3,
-     0x1.1eb05399ef3cbp-2,
-     0x1.50a581dc776c2p-2},
+     0x1.1eb05399ef3cbp-2},
     {{0x1.3d98a79f2c39cp+0, 0x1.e6a6c2e959695p+0},
      {-0x1.739bb93aaae61p-55, -0x1.116d5d001f0c2p-54},
      0x1.0e9e438p+0,
@@ -1030,8 +950,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.8909b502c809fp-3,
      0x1.d99119226f4d5p-3,
      0x1.eb9b06692e3e8p-3,
-     0x1.29713370a2341p-2,
-     0x1.5fb1c8a7e1c3ap-2},
+     0x1.29713370a2341p-2},
     {{0x1.3c89d81169158p+0, 0x1.e7b592771c8d9p+0},
      {-0x1.d13efd9e8c303p-56, -0x1.56eb7a35d1731p-54},
      0x1.0f011c8p+0,
@@ -1041,8 +960,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.9266aaacd0ef5p-3,
      0x1.e548236d1a856p-3,
      0x1.fc2d497cd6888p-3,
-     0x1.34ad7378fd33bp-2,
-     0x1.6f7f54ac89338p-2},
+     0x1.34ad7378fd33bp-2},
     {{0x1.3b7aa4dc38099p+0, 0x1.e8c4c5ac4d997p+0},
      {0x1.9f7268901f187p-56, 0x1.cce82c3e83bacp-54},
      0x1.0f6593p+0,
@@ -1052,8 +970,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.9bff2f37712c7p-3,
      0x1.f1647a2ca29aap-3,
      0x1.06b02ddbc8514p-2,
-     0x1.406b49575e4c6p-2,
-     0x1.801921113aa2dp-2},
+     0x1.406b49575e4c6p-2},
     {{0x1.3a6b0c5f93fd4p+0, 0x1.e9d45e28f1a5cp+0},
      {0x1.9ab4f955f82adp-54, 0x1.341f9a1926ac1p-55},
      0x1.0fcbacp+0,
@@ -1063,8 +980,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.a5d546b0f4477p-3,
      0x1.fde9f7d924161p-3,
      0x1.0f9dc067d9b3fp-2,
-     0x1.4cb1454513f0cp-2,
-     0x1.918ad9e49103fp-2},
+     0x1.4cb1454513f0cp-2},
     {{0x1.395b0cf6a3bb9p+0, 0x1.eae45d91e1e77p+0},
      {0x1.22060c692379ep-54, 0x1.12beb9f96807p-54},
      0x1.10336c8p+0,
@@ -1074,8 +990,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.afeb08dac7ea8p-3,
      0x1.056e51cced3efp-2,
      0x1.18e32d7cf5bb7p-2,
-     0x1.598657c827cd9p-2,
-     0x1.a3e0e86648353p-2},
+     0x1.598657c827cd9p-2},
     {{0x1.384aa4f79c6fdp+0, 0x1.ebf4c590e9334p+0},
      {-0x1.59a79819a6fbp-54, -0x1.c64e860f3610bp-56},
      0x1.109cd98p+0,
@@ -1085,8 +1000,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.ba42a20e8ba32p-3,
      0x1.0c2059c61b8f2p-2,
      0x1.2284782be1355p-2,
-     0x1.66f1d7d122428p-2,
-     0x1.b728803f36897p-2},
+     0x1.66f1d7d122428p-2},
     {{0x1.3739d2b3a3633p+0, 0x1.ed0597d4e23fdp+0},
      {0x1.4278124342d0dp-56, 0x1.e426c1d1baccbp-54},
      0x1.1107f78p+0,
@@ -1096,8 +1010,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.c4de542ed741bp-3,
      0x1.130d47964ae1dp-2,
      0x1.2c85d85f5ebc4p-2,
-     0x1.74fb8946894c1p-2,
-     0x1.cb6fadbb9b7adp-2},
+     0x1.74fb8946894c1p-2},
     {{0x1.36289476aef52p+0, 0x1.ee16d611d6adfp+0},
      {-0x1.62c03838c1026p-56, -0x1.728b2b8f443e9p-54},
      0x1.1174ccp+0,
@@ -1107,8 +1020,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.cfc077a4653cfp-3,
      0x1.1a3768f15ab37p-2,
      0x1.36ebbdef26ep-2,
-     0x1.83aba406820cap-2,
-     0x1.e0c5651d32f29p-2},
+     0x1.83aba406820cap-2},
     {{0x1.3516e88766c6bp+0, 0x1.ef2882011edc5p+0},
      {0x1.d2ca8be6acb4ep-55, 0x1.4b5f806f35267p-54},
      0x1.11e35dp+0,
@@ -1118,8 +1030,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.daeb7c68599cfp-3,
      0x1.21a126da20ca3p-2,
      0x1.41bad3e5a385ep-2,
-     0x1.930adb67af2fbp-2,
-     0x1.f739931c6886ap-2},
+     0x1.930adb67af2fbp-2},
     {{0x1.3404cd2703134p+0, 0x1.f03a9d61828fdp+0},
      {-0x1.88b1388ad6154p-54, -0x1.0a28044a79a78p-56},
      0x1.1253af8p+0,
@@ -1129,8 +1040,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.e661eb1c69d77p-3,
      0x1.294d070ff18d9p-2,
      0x1.4cf803fc0b3cfp-2,
-     0x1.a322664329898p-2,
-     0x1.076e975910b62p-1},
+     0x1.a322664329898p-2},
     {{0x1.32f240912b2ddp+0, 0x1.f14d29f75a754p+0},
      {0x1.60bc4fd72c84ep-57, -0x1.f752c3985a0fcp-54},
      0x1.12c5c9p+0,
@@ -1140,8 +1050,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.f2266631b6c7bp-3,
      0x1.313dad91bdca9p-2,
      0x1.58a87a50c12b2p-2,
-     0x1.b3fc079245257p-2,
-     0x1.13e12622f1cd8p-1},
+     0x1.b3fc079245257p-2},
     {{0x1.31df40fbd31cdp+0, 0x1.f260298cb2864p+0},
      {0x1.10ebcfd1cc29dp-59, -0x1.d3c2981c02e07p-54},
      0x1.1339afp+0,
@@ -1151,8 +1060,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.fe3bab1f37947p-3,
      0x1.3975de382fefbp-2,
      0x1.64d1a95c2c394p-2,
-     0x1.c5a217abbd278p-2,
-     0x1.20fe192f550b5p-1},
+     0x1.c5a217abbd278p-2},
     {{0x1.30cbcc97184bp+0, 0x1.f3739df16d581p+0},
      {-0x1.cb5ea88156074p-54, 0x1.1b771f0c40c4fp-65},
      0x1.13af688p+0,
@@ -1162,8 +1070,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.055249d4517f3p-2,
      0x1.41f87e684cf4ep-2,
      0x1.71794e288cc74p-2,
-     0x1.d81f8e2cde5cbp-2,
-     0x1.2ecfb7fbbfd63p-1},
+     0x1.d81f8e2cde5cbp-2},
     {{0x1.2fb7e18d1d464p+0, 0x1.f48788fb685cdp+0},
      {-0x1.ea97e32ac11ebp-54, 0x1.f5ca98d4c9f89p-58},
      0x1.1426fbp+0,
@@ -1173,8 +1080,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.0bb20b9b6a221p-2,
      0x1.4ac896e03961dp-2,
      0x1.7ea574d1b4122p-2,
-     0x1.eb800c9c5d2ecp-2,
-     0x1.3d60fa4e04a35p-1},
+     0x1.eb800c9c5d2ecp-2},
     {{0x1.2ea37e01e4837p+0, 0x1.f59bec86a11f9p+0},
      {0x1.f225549687b96p-55, 0x1.3bb21c1747a43p-54},
      0x1.14a06cp+0,
@@ -1184,8 +1090,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.123ea6215cd34p-2,
      0x1.53e9559fe15c7p-2,
      0x1.8c5c7d51e443bp-2,
-     0x1.ffcfe9d5b23a5p-2,
-     0x1.4cbd953a436c6p-1},
+     0x1.ffcfe9d5b23a5p-2},
     {{0x1.2d8ea0132a1e7p+0, 0x1.f6b0ca755b849p+0},
      {0x1.3b5f0c4ed32ep-55, 0x1.9715403b21e9ep-54},
      0x1.151bc3p+0,
@@ -1195,8 +1100,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.18f9b4e9f6567p-2,
      0x1.5d5e0fef63957p-2,
      0x1.9aa520a18c947p-2,
-     0x1.0a8e1f2691c8dp-1,
-     0x1.5cf20936430bp-1},
+     0x1.0a8e1f2691c8dp-1},
     {{0x1.2c7945d83c8cap+0, 0x1.f7c624b049166p+0},
      {0x1.0f6210fdb6aedp-55, 0x1.ad13bde3b0297p-54},
      0x1.1599058p+0,
@@ -1206,8 +1110,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.1fe4e48a13dcdp-2,
      0x1.672a4485427adp-2,
      0x1.a98676300ad4bp-2,
-     0x1.15b9789f054e1p-1,
-     0x1.6e0bb151caf66p-1},
+     0x1.15b9789f054e1p-1},
     {{0x1.2b636d61d4391p+0, 0x1.f8dbfd26b169fp+0},
      {0x1.60826541d499ap-55, 0x1.848393c1a1341p-54},
      0x1.16183bp+0,
@@ -1217,8 +1120,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.2701f37c70ae5p-2,
      0x1.71519dce85895p-2,
      0x1.b907f9bc1bf4dp-2,
-     0x1.2171636b39548p-1,
-     0x1.8018d3ade3b92p-1},
+     0x1.2171636b39548p-1},
     {{0x1.2a4d14b9e9ffap+0, 0x1.f9f255ce9ba37p+0},
      {-0x1.8921c004e4fc7p-54, -0x1.0865e6623e0abp-56},
      0x1.1699698p+0,
@@ -1228,8 +1130,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.2e52b3023620dp-2,
      0x1.7bd7f45b1e2e9p-2,
      0x1.c931919330c21p-2,
-     0x1.2dbdb7ba6f13p-1,
-     0x1.9328b34f5e04cp-1},
+     0x1.2dbdb7ba6f13p-1},
     {{0x1.293639e38c7cap+0, 0x1.fb0930a4f9266p+0},
      {0x1.e6036ab3fce5ap-54, 0x1.3b056eba3a6dp-56},
      0x1.171c99p+0,
@@ -1239,8 +1140,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.35d90810095dcp-2,
      0x1.86c1517110ad3p-2,
      0x1.da0b953f74155p-2,
-     0x1.3aa6cc076df58p-1,
-     0x1.a74ba36bbafdp-1},
+     0x1.3aa6cc076df58p-1},
     {{0x1.281edadab426ep+0, 0x1.fc208fadd17c2p+0},
      {0x1.2ddcdc7f9a6ccp-54, 0x1.06e7e9e2f1141p-54},
      0x1.17a1dp+0,
@@ -1250,8 +1150,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.3d96ec485f6e9p-2,
      0x1.9211f1c9122dfp-2,
      0x1.eb9ed4acf556fp-2,
-     0x1.48357dec8fafdp-1,
-     0x1.bc931c529359fp-1},
+     0x1.48357dec8fafdp-1},
     {{0x1.2706f59416274p+0, 0x1.fd3874f46f7bdp+0},
      {-0x1.5885835006041p-54, -0x1.cad6d935b9ec5p-56},
      0x1.182916p+0,
@@ -1261,8 +1160,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.458e6f03ee033p-2,
      0x1.9dce487781efcp-2,
      0x1.fdf49fcf1ed2fp-2,
-     0x1.56733ba605254p-1,
-     0x1.d311d218ee5b6p-1},
+     0x1.56733ba605254p-1},
     {{0x1.25ee87fcf5e37p+0, 0x1.fe50e28b8fbfap+0},
      {-0x1.5549aa116cbc4p-54, -0x1.d7c63e301f0bap-56},
      0x1.18b272p+0,
@@ -1272,8 +1170,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.4dc1b6691e6e4p-2,
      0x1.a9fb0204dcbcap-2,
      0x1.088b676832299p-1,
-     0x1.656a0e5105869p-1,
-     0x1.eadbcd2fa6356p-1},
+     0x1.656a0e5105869p-1},
     {{0x1.24d58ffaf52edp+0, 0x1.ff69da8d90743p+0},
      {0x1.ebe1cf94ca8cbp-54, 0x1.238bdb3703d0cp-56},
      0x1.193dedp+0,
@@ -1283,8 +1180,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.563300937888cp-2,
      0x1.b69d07b907ce7p-2,
      0x1.1287e56b76b7bp-1,
-     0x1.7524a4f7f1f02p-1,
-     0x1.0203428903cfdp+0},
+     0x1.7524a4f7f1f02p-1},
     {{0x1.23bc0b6be314ap+0, 0x1.0041af8e51473p+1},
      {-0x1.223e6e02451cfp-54, 0x1.ab819a32684eep-53},
      0x1.19cb8d8p+0,
@@ -1294,8 +1190,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.5ee4a4cc0ca69p-2,
      0x1.c3b9831d139a8p-2,
      0x1.1cf54bb4f4e58p-1,
-     0x1.85ae607cf2ec1p-1,
-     0x1.0f547e9f2c68cp+0},
+     0x1.85ae607cf2ec1p-1},
     {{0x1.22a1f825892d7p+0, 0x1.00ceb9317e3adp+1},
      {0x1.40e4d2afe7dfcp-55, -0x1.35d6d17ab4378p-53},
      0x1.1a5b5dp+0,
@@ -1305,8 +1200,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.67d914d3f69b1p-2,
      0x1.d155e1b760053p-2,
      0x1.27d96e421efb7p-1,
-     0x1.97136076362edp-1,
-     0x1.1d6df25777019p+0},
+     0x1.97136076362edp-1},
     {{0x1.218753f577737p+0, 0x1.015c0b498717dp+1},
      {0x1.e7f447f9bfa82p-57, -0x1.041ce14e563a1p-53},
      0x1.1aed628p+0,
@@ -1316,8 +1210,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.7112de4228206p-2,
      0x1.df77d9065ad49p-2,
      0x1.333a78b128113p-1,
-     0x1.a9609110bdc1dp-1,
-     0x1.2c5cdc07fa5a9p+0},
+     0x1.a9609110bdc1dp-1},
     {{0x1.206c1ca0ce84dp+0, 0x1.01e9a6f3db8f2p+1},
      {0x1.348785444f2b9p-54, -0x1.7fe15f70e1d55p-53},
      0x1.1b81a78p+0,
@@ -1327,8 +1220,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.7a94abf5bee52p-2,
      0x1.ee256abe676e6p-2,
      0x1.3f1ef40cf747fp-1,
-     0x1.bca3ba10ab1fp-1,
-     0x1.3c2f737a1daefp+0},
+     0x1.bca3ba10ab1fp-1},
     {{0x1.1f504fe40846ap+0, 0x1.02778d523eae3p+1},
      {0x1.480b44ba15fe2p-55, 0x1.90bf24058081dp-54},
      0x1.1c1834p+0,
@@ -1338,8 +1230,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.8461479e42362p-2,
      0x1.fd64e94fdca9bp-2,
      0x1.4b8dcd064cc59p-1,
-     0x1.d0eb8f081d92fp-1,
-     0x1.4cf4fe290142ap+0},
+     0x1.d0eb8f081d92fp-1},
     {{0x1.1e33eb72bed71p+0, 0x1.0305bf8ae366p+1},
      {-0x1.b41eb0e80e515p-54, -0x1.71c88b5662dd8p-58},
      0x1.1cb112p+0,
@@ -1349,8 +1240,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.8e7b9b5b3dd4fp-2,
      0x1.069e7e5d35ba5p-1,
      0x1.588e5aa2f5378p-1,
-     0x1.e647c0e02135ap-1,
-     0x1.5ebde54c356bdp+0},
+     0x1.e647c0e02135ap-1},
     {{0x1.1d16ecf771bedp+0, 0x1.03943ec889f22p+1},
      {0x1.186bf05215635p-55, -0x1.2bb898e33f986p-53},
      0x1.1d4c4ap+0,
@@ -1360,8 +1250,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.98e6b374cb3cp-2,
      0x1.0eda53d9d808bp-1,
      0x1.6628656cb22bap-1,
-     0x1.fcc910d1d1429p-1,
-     0x1.719bcddb37f08p+0},
+     0x1.fcc910d1d1429p-1},
     {{0x1.1bf9521349506p+0, 0x1.04230c3a9e295p+1},
      {-0x1.1ed366c75e782p-56, 0x1.3e3cd00a318f7p-53},
      0x1.1de9e58p+0,
@@ -1371,8 +1260,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.a3a5c02eb8827p-2,
      0x1.1769a69394475p-1,
      0x1.74642f2a5a903p-1,
-     0x1.0a40b2785e4bfp+0,
-     0x1.85a1b2bad52aap+0},
+     0x1.0a40b2785e4bfp+0},
     {{0x1.1adb185dd821ep+0, 0x1.04b2291556c09p+1},
      {0x1.e054edae96af2p-54, 0x1.51bf62cfd346ep-56},
      0x1.1e89eep+0,
@@ -1382,8 +1270,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.aebc17b81c7d8p-2,
      0x1.20505b0b27725p-1,
      0x1.834a7b2ea92fap-1,
-     0x1.16c1ef356ace8p+0,
-     0x1.9ae4014ab5d75p+0},
+     0x1.16c1ef356ace8p+0},
     {{0x1.19bc3d64da8fep+0, 0x1.05419691d589ap+1},
      {-0x1.d01d72ffeef21p-54, -0x1.fd8ee34ec2c68p-53},
      0x1.1f2c6ep+0,
@@ -1393,8 +1280,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.ba2d38394ad5fp-2,
      0x1.29928bf012631p-1,
      0x1.92e497493946bp-1,
-     0x1.23f278d2e44a7p+0,
-     0x1.b178b88f23e24p+0},
+     0x1.23f278d2e44a7p+0},
     {{0x1.189cbeabf4335p+0, 0x1.05d155ee48b7ep+1},
      {-0x1.e922eaf4f0a27p-54, 0x1.de7b1577c2354p-58},
      0x1.1fd16f8p+0,
@@ -1404,8 +1290,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.c5fcca0240d09p-2,
      0x1.33348d7c0dfd3p-1,
      0x1.a33c656755e67p-1,
-     0x1.31dd4032c333ap+0,
-     0x1.c9778b397a24ep+0},
+     0x1.31dd4032c333ap+0},
     {{0x1.177c99ac6b379p+0, 0x1.0661686e0d35cp+1},
      {-0x1.8b0162e15122ep-54, -0x1.00e75af08d711p-56},
      0x1.2078fdp+0,
@@ -1415,8 +1300,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.d22ea1dbccc5bp-2,
      0x1.3d3af10a789a7p-1,
      0x1.b45c65f382823p-1,
-     0x1.408dfb1618a8bp+0,
-     0x1.e2fa04d8d981bp+0},
+     0x1.408dfb1618a8bp+0},
     {{0x1.165bcbd4e178fp+0, 0x1.06f1cf59d2151p+1},
      {-0x1.1209d3fea12f2p-56, -0x1.86b8c49dcc336p-54},
      0x1.2123218p+0,
@@ -1426,8 +1310,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.dec6c37ddefbcp-2,
      0x1.47aa88f0652c5p-1,
      0x1.c64fc30404f09p-1,
-     0x1.5011338438a1dp+0,
-     0x1.fe1bb284b850dp+0},
+     0x1.5011338438a1dp+0},
     {{0x1.153a52890b55bp+0, 0x1.07828bffbd26bp+1},
      {0x1.3a2398c45037fp-54, -0x1.82af6930e25b9p-53},
      0x1.21cfe78p+0,
@@ -1437,8 +1320,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.ebc9642da328p-2,
      0x1.52886c9a5ab93p-1,
      0x1.d9225c6a3ecbep-1,
-     0x1.607458864a77dp+0,
-     0x1.0d7d27ade5071p+1},
+     0x1.607458864a77dp+0},
     {{0x1.14182b216419p+0, 0x1.08139fb390c5p+1},
      {0x1.5c63502b51776p-54, 0x1.b0c2ec6e7412fp-55},
      0x1.227f5bp+0,
@@ -1448,8 +1330,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.f93aed86368e2p-2,
      0x1.5dd9fcf542a22p-1,
      0x1.ece0d4b6515fp-1,
-     0x1.71c5d0576d508p+0,
-     0x1.1cdafa9dd9431p+1},
+     0x1.71c5d0576d508p+0},
     {{0x1.12f552eadfe6dp+0, 0x1.08a50bced2de2p+1},
      {-0x1.c3817c34de231p-54, -0x1.ee6f5a259703dp-60},
      0x1.233187p+0,
@@ -1459,8 +1340,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.0390003784022p-1,
      0x1.69a4e9287e745p-1,
      0x1.00cc4fa230477p+0,
-     0x1.84150c2ced4cfp+0,
-     0x1.2d38a9108d98cp+1},
+     0x1.84150c2ced4cfp+0},
     {{0x1.11d1c7269b0ddp+0, 0x1.0936d1b0f54aap+1},
      {-0x1.3308be8bc0d4fp-55, -0x1.31b6da579414bp-54},
      0x1.23e6788p+0,
@@ -1470,8 +1350,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.0abebc2196b67p-1,
      0x1.75ef33a7a40bap-1,
      0x1.0bac07b569a74p+0,
-     0x1.97729dbdb3faep+0,
-     0x1.3ea8f1561cb92p+1},
+     0x1.97729dbdb3faep+0},
     {{0x1.10ad850986a48p+0, 0x1.09c8f2bf7f7f4p+1},
      {-0x1.5a0fe1b564287p-54, 0x1.c76a540bf7d4ap-53},
      0x1.249e3bp+0,
@@ -1481,8 +1360,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.122c37169efdap-1,
      0x1.82bf37a2f1a3ap-1,
      0x1.17173471984fcp+0,
-     0x1.abf04eb435d2cp+0,
-     0x1.51401929e64efp+1},
+     0x1.abf04eb435d2cp+0},
     {{0x1.0f8889bc1252ep+0, 0x1.0a5b706639a81p+1},
      {0x1.ff0ab3b7c5981p-54, 0x1.add095562f467p-57},
      0x1.2558db8p+0,
@@ -1492,8 +1370,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.19db1e5dc5333p-1,
      0x1.901baede2c89p-1,
      0x1.2315f8c4da84dp+0,
-     0x1.c1a13a3aac364p+0,
-     0x1.651410f02264cp+1},
+     0x1.c1a13a3aac364p+0},
     {{0x1.0e62d259d32bcp+0, 0x1.0aee4c17593bap+1},
      {0x1.6f758a3d21f4cp-57, 0x1.036b0a8d73a12p-53},
      0x1.2616668p+0,
@@ -1503,8 +1380,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.21ce41d86e43ep-1,
      0x1.9e0bb7f64ddfdp-1,
      0x1.2fb102493e527p+0,
-     0x1.d899e8d67de28p+0,
-     0x1.7a3c9a6d2bcafp+1},
+     0x1.d899e8d67de28p+0},
     {{0x1.0d3c5bf12773dp+0, 0x1.0b81874baf17ap+1},
      {-0x1.1d4617378243ap-54, -0x1.5bea44cbe4771p-55},
      0x1.26d6ea8p+0,
@@ -1514,8 +1390,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.2a08960b1fc43p-1,
      0x1.ac96dd1f23165p-1,
      0x1.3cf193ab1487ap+0,
-     0x1.f0f06ecd5f642p+0,
-     0x1.90d37356038ddp+1},
+     0x1.f0f06ecd5f642p+0},
     {{0x1.0c152382d7366p+0, 0x1.0c152382d7366p+1},
      {-0x1.ee6913347c2a6p-54, -0x1.ee6913347c2a6p-53},
      0x1.279a748p+0,
@@ -1525,8 +1400,7 @@ constexpr AcosGridPoint acosGrid[129] = {
      0x1.328d364958a56p-1,
      0x1.bbc51b62dcf93p-1,
      0x1.4ae18feda4c2cp+0,
-     0x1.055e46aa8225bp+1,
-     0x1.a8f48424a8f02p+1},
+     0x1.055e46aa8225bp+1},
 };
 
 /// S(y) = asin(sqrt(y)) / sqrt(y) around the grid point y0 = j/512 (the
@@ -1854,16 +1728,14 @@ template <bool Fma>
     const double sHi = mulAdd<Fma>(sign, p, baseHi);
     const double sLo = mulAdd<Fma>(sign, p, -(sHi - baseHi));
 
-    // h^2 (a2 + a3 h + ... + a8 h^6) by Estrin's scheme: three levels of
+    // h^2 (a2 + a3 h + ... + a7 h^5) by Estrin's scheme: three levels of
     // products instead of six.
     const double h2 = h * h;
     const double p01 = mulAdd<Fma>(h, g.a3, g.a2);
     const double p23 = mulAdd<Fma>(h, g.a5, g.a4);
     const double p45 = mulAdd<Fma>(h, g.a7, g.a6);
     const double h4 = h2 * h2;
-    const double q1 = mulAdd<Fma>(h2, p23, p01);
-    const double q2 = mulAdd<Fma>(h2, g.a8, p45);
-    const double poly = mulAdd<Fma>(h4, q2, q1);
+    const double poly = mulAdd<Fma>(h4, p45, mulAdd<Fma>(h2, p23, p01));
     const double rest = mulAdd<Fma>(h2, poly, linear);
     return {sHi, mulAdd<Fma>(sign, rest, sLo + g.baseLo[negative])};
 }
@@ -1873,11 +1745,32 @@ template <bool Fma>
 constexpr DoubleDouble reducedBase[2] = {{0.0, 0.0}, {0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53}};
 constexpr double reducedSign[2] = {2.0, -2.0};
 
-/// acos(x) as hi + lo for 1/2 < |x| < 1, from y = (1 - |x|)/2 and t + l =
-/// sqrt(y), |l| <= 2^-53 t. The caller applies the rounding test.
+/// acos(x) as hi + lo for 1/2 < |x| < 1. The caller applies the rounding
+/// test.
 template <bool Fma>
-[[gnu::always_inline]] inline DoubleDouble acosReduced(int negative, double ax, double y, double t, double l) noexcept
+[[gnu::always_inline]] inline DoubleDouble acosReduced(int negative, double ax) noexcept
 {
+    // y = (1 - |x|)/2 is a double (Sterbenz, then a halving), so both forms
+    // give it exactly; the fused one in one step.
+    double y;
+    if (Fma)
+        y = __builtin_fma(-0.5, ax, 0.5);
+    else
+        y = (1.0 - ax) * 0.5;
+    const double t = rootOf(y);
+    // 1/(2y) starts with the square root rather than after it.
+    const double halfInverse = 0.5 / y;
+    // d = y - t^2. It is a double (t is sqrt(y) rounded), which the fused
+    // form gives exactly. Split: the first two differences cancel exactly
+    // (Sterbenz), the last rounds a term below 2^-52 of d.
+    double d;
+    if (Fma) {
+        d = __builtin_fma(-t, t, y);
+    } else {
+        const DoubleDouble ts = split(t);
+        d = ((y - ts.hi * ts.hi) - 2.0 * ts.hi * ts.lo) - ts.lo * ts.lo;
+    }
+
     // y0 = round(512 y)/512 with 1.5 2^43 (ulp 2^-9), j = 512 y0 <= 128.
     // The lookup depends on y alone, so it runs while sqrt(y) is computed.
     // With Fma the sum is formed from |x| directly, one step sooner: the
@@ -1911,7 +1804,10 @@ template <bool Fma>
     const double poly = mulAdd<Fma>(dy4, g.s6, mulAdd<Fma>(dy2, p23, p01));
     const double sRest = (sLo + g.s0Lo) + mulAdd<Fma>(dy2, poly, linear);
 
-    // sqrt(y) S(y) = qHi + qLo: t sHi exactly, plus t sRest + l sHi.
+    // sqrt(y) S(y) = qHi + qLo: t sHi exactly, plus t sRest + l sHi with
+    // l = d/(2t). l sHi is formed as d (t (sHi/(2y))), most of it before the
+    // square root is ready: t^2 = y - d, so that moves it by less than 2^-50
+    // of itself (with the roundings), far below what matters.
     double qHi;
     double qErr;
     if (Fma) {
@@ -1922,7 +1818,8 @@ template <bool Fma>
         qHi = q.hi;
         qErr = q.lo;
     }
-    const double qLo = mulAdd<Fma>(t, sRest, mulAdd<Fma>(l, sHi, qErr));
+    const double sOver2t = t * (halfInverse * sHi);
+    const double qLo = mulAdd<Fma>(t, sRest, mulAdd<Fma>(d, sOver2t, qErr));
 
     // base + sign (qHi + qLo); sign qHi is exact, and |base.hi| = pi >
     // |2 qHi| (2 sqrt(y) S(y) <= pi/3) or base = 0, so fast two-sum applies.
@@ -1930,7 +1827,7 @@ template <bool Fma>
     const double sign = reducedSign[negative];
     const double rHi = mulAdd<Fma>(sign, qHi, base.hi);
     const double rLo = mulAdd<Fma>(sign, qHi, -(rHi - base.hi));
-    return {rHi, rLo + mulAdd<Fma>(sign, qLo, base.lo)};
+    return {rHi, mulAdd<Fma>(sign, qLo, rLo + base.lo)};
 }
 
 // ---------------------------------------------------------------------------
@@ -2282,29 +2179,7 @@ template <bool Fma>
     if (ax <= 0.5) {
         r = acosCentral<Fma>(negative, ax);
     } else if (ax < 1.0) {
-        // y = (1 - |x|)/2 is a double (Sterbenz, then a halving), so both
-        // forms give it exactly; the fused one in one step.
-        double y;
-        if (Fma)
-            y = __builtin_fma(-0.5, ax, 0.5);
-        else
-            y = (1.0 - ax) * 0.5;
-        const double t = rootOf(y);
-        // 1/(2y) starts with the square root rather than after it.
-        const double halfInverse = 0.5 / y;
-        // d = y - t^2. It is a double (t is sqrt(y) rounded), which the
-        // fused form gives exactly. Split: the first two differences cancel
-        // exactly (Sterbenz), the last rounds a term below 2^-52 of d.
-        double d;
-        if (Fma) {
-            d = __builtin_fma(-t, t, y);
-        } else {
-            const DoubleDouble ts = split(t);
-            d = ((y - ts.hi * ts.hi) - 2.0 * ts.hi * ts.lo) - ts.lo * ts.lo;
-        }
-        // l = d/(2t) as d t/(2y): t^2 = y - d, so that moves l by less than
-        // 2^-51 of itself (with the roundings), far below what matters.
-        r = acosReduced<Fma>(negative, ax, y, t, d * (t * halfInverse));
+        r = acosReduced<Fma>(negative, ax);
         scale = 0x1p-70;
     } else if (x == 1.0) {
         return 0.0;
