@@ -45,10 +45,12 @@
 //    The terms |s_k dy^k|, k >= 2, add up to at most 2^-23.07 of S, so their
 //    at most 8 roundings cost below 2^-73.75; the two additions that gather
 //    the low part of S, the rounding of the coefficients, those of t sRest +
-//    (l sHi + the error of t sHi) and leaving out l sRest cost below
-//    2^-74.1. Then sqrt(y) S(y) is within 2^-71.9 of itself, and so is the
-//    result, which is at least twice it (pi - 2 sqrt(y) S(y) adds one more
-//    rounding of a term below 2^-21 of the result): within 2^-71.8 |hi|.
+//    (l sHi + the error of t sHi), forming l sHi through 1/(2y) (within
+//    2^-50 of a term below 2^-52) and leaving out l sRest cost below
+//    2^-74.1. Then qHi + qLo is within 2^-71.9 of sqrt(y) S(y), relative,
+//    and the result, which is at least twice sqrt(y) S(y), within as much
+//    (pi - 2 sqrt(y) S(y) adds one more rounding of a term below 2^-21 of
+//    the result): within 2^-71.8 |hi|.
 //
 // 3. The rounding test: if hi + (lo - e) and hi + (lo + e), e = 2^-68 |hi|
 //    (2^-70 |hi| for |x| > 1/2), round to the same double, every value within
@@ -2195,13 +2197,17 @@ template <bool Fma>
 }
 
 #if GEOMETRY_FMA_DISPATCH
-GEOMETRY_TARGET_FMA double acosWithFma(double x) noexcept { return acosOf<true>(x); }
+// Both entry points start on a 64-byte boundary: where the linker happened to
+// place them otherwise, the same code measured up to 25% slower on random
+// arguments (the branches of the two reductions share predictor and fetch
+// windows differently).
+[[gnu::aligned(64)]] GEOMETRY_TARGET_FMA double acosWithFma(double x) noexcept { return acosOf<true>(x); }
 const bool useFma = cpuHasFma();
 #endif
 
 } // namespace
 
-double crAcos(double x) noexcept
+[[gnu::aligned(64)]] double crAcos(double x) noexcept
 {
 #if GEOMETRY_FMA_DISPATCH
     if (useFma) return acosWithFma(x);
