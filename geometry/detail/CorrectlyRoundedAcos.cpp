@@ -1713,8 +1713,9 @@ template <bool Fma>
     const double baseHi = g.baseHi[negative];
     const double sign = sigma[negative];
 
-    // s = baseHi + sign a1Head h as a double-double (fast two-sum: |baseHi|
-    // > 1 > |a1 h|). linear gathers the rest of a1 h: with Fma the exact
+    // s = baseHi + sign p as a double-double (fast two-sum: |baseHi| > 1 >
+    // |a1 h|; sign p is exact, so the fused forms round as the plain ones,
+    // here and for r in acosReduced). linear gathers the rest of a1 h: with Fma the exact
     // error of the rounded product, else a1Head times h's low 27 bits (hHead
     // of 26 bits makes the product exact); a1Tail h is below 2^-25 h.
     double p;
