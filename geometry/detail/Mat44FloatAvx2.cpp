@@ -73,31 +73,11 @@ void directionAvx2(const float (&m)[4][4], const float* src, float* dst) noexcep
     store3(dst, _mm256_fmadd_pd(_mm256_set1_pd(src[2]), row(m[2]), acc));
 }
 
-// The three cofactors side by side in lanes 0 to 2, (k1, -k2, k3), each a
-// difference of two exact float products rounded once; then the sum of
-// column 0 times them, added left to right.
-float det3Avx2(const float (&m)[4][4]) noexcept
-{
-    const __m256d r0 = row(m[0]);
-    const __m256d r1 = row(m[1]);
-    const __m256d r2 = row(m[2]);
-    // Within each 128-bit half, unpacklo takes lane 0 of each source and
-    // unpackhi lane 1; the 64-bit permute then picks the lanes.
-    const __m256d p = _mm256_permute4x64_pd(_mm256_unpackhi_pd(r1, r0), 0x54); // m11 m01 m01
-    const __m256d q = _mm256_permute4x64_pd(_mm256_unpacklo_pd(r2, r1), 0xFA); // m22 m22 m12
-    const __m256d r = _mm256_permute4x64_pd(_mm256_unpackhi_pd(r2, r1), 0x50); // m21 m21 m11
-    const __m256d s = _mm256_permute4x64_pd(_mm256_unpacklo_pd(r1, r0), 0xFE); // m12 m02 m02
-    __m256d k = _mm256_fmsub_pd(p, q, _mm256_mul_pd(r, s));
-    // Round each cofactor to float; the second is negated after rounding.
-    k = _mm256_xor_pd(_mm256_cvtps_pd(_mm256_cvtpd_ps(k)), _mm256_set_pd(0.0, 0.0, -0.0, 0.0));
-    // Column 0: m00 m10 m20.
-    const __m256d c =
-        _mm256_blend_pd(_mm256_permute4x64_pd(_mm256_unpacklo_pd(r0, r1), 0x04), _mm256_permute4x64_pd(r2, 0x00), 0x4);
-    const __m256d terms = _mm256_mul_pd(c, k);
-    const __m128d t01 = _mm256_castpd256_pd128(terms);
-    const __m128d sum = _mm_add_sd(_mm_add_sd(t01, _mm_unpackhi_pd(t01, t01)), _mm256_extractf128_pd(terms, 1));
-    return static_cast<float>(_mm_cvtsd_f64(sum));
-}
+// The scalar statement, compiled with FMA here: every product is of two
+// floats, exact, and fuses with its sum. (The cofactors side by side in one
+// register measured slower: the shuffles cost more than the conversions
+// they save.)
+float det3Avx2(const float (&m)[4][4]) noexcept { return kernel::det3(m); }
 
 constexpr FloatMatrixKernels table = {multiplyAvx2, pointAvx2, directionAvx2, det3Avx2};
 
