@@ -442,10 +442,10 @@ TYPED_TEST(FastPathMatrix, Det3SameInConstantExpressions)
 }
 
 // ---- the out-of-line float kernels ------------------------------------------
-// A build for the x86-64 baseline calls them for SbMat44f's product, point
-// and direction transforms and det3; each instruction set's kernel is run
-// here directly (also where this build inlines instead) and through the
-// public operations with that kernel forced.
+// x86-64 builds call them for SbMat44f's product, point and direction
+// transforms and det3; each instruction set's kernel is run here directly
+// (also on targets that inline instead) and through the public operations
+// with that kernel forced.
 
 // The float cases above, plus matrices whose results leave the range of
 // ordinary floats and whose w is zero of either sign.

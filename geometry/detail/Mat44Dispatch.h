@@ -1,5 +1,5 @@
 // The single-precision 4x4 product, point and direction transforms and 3x3
-// determinant of a build for the x86-64 baseline, chosen once at run time.
+// determinant on x86-64, chosen once at run time.
 //
 // SbMat44f evaluates in double, two lanes per SSE2 register and without
 // fused multiply-adds; most x86-64 CPUs in use have AVX2 with FMA or
@@ -7,16 +7,18 @@
 // (exact in double) with their sums. A consumer compiled for the baseline
 // cannot use them inline, so these operations call out of line into the
 // widest kernel the CPU runs (detail/Mat44Float*.cpp, each compiled for its
-// own instruction set). A consumer compiled with AVX2 and FMA keeps the
-// inline code, which needs no call. Every kernel gives the bits of the
-// inline code: the same double terms in the same order, rounded once.
+// own instruction set). A consumer compiled with -march=native calls them
+// too: measured side by side, the kernels beat the inline code there as
+// well (they store the product in one piece and round w with fewer
+// conversions). Every kernel gives the bits of the inline code, which other
+// targets use: the same double terms in the same order, rounded once.
 #ifndef GEOMETRY_DETAIL_MAT44DISPATCH_H
 #define GEOMETRY_DETAIL_MAT44DISPATCH_H
 
 #include "geometry/Export.h"
 
 // Whether this translation unit calls the out-of-line float kernels.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !(defined(__AVX2__) && defined(__FMA__))
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define GEOMETRY_FLOAT_MATRIX_DISPATCH 1
 #else
 #define GEOMETRY_FLOAT_MATRIX_DISPATCH 0
@@ -42,7 +44,9 @@ struct FloatMatrixKernels {
 /// loaded (until then, and on CPUs without AVX2, the SSE2 ones).
 extern GEOMETRY_EXPORT FloatMatrixKernels floatMatrixKernels;
 
-/// The instruction sets of the kernels, narrowest first.
+/// The instruction sets of the kernels, narrowest first. sse2 is the
+/// inline code compiled into the library with the library's own flags
+/// (SSE2 in a build for the x86-64 baseline).
 enum class FloatMatrixPath : int { sse2 = 0, avx2 = 1, avx512 = 2 };
 
 /// The kernels of path p, or nullptr where this build or CPU lacks them.

@@ -28,23 +28,30 @@ inline __m512d rowTwice(const float* p) noexcept
     return _mm512_cvtps_pd(_mm256_broadcast_ps(reinterpret_cast<const __m128*>(p)));
 }
 
+// Rows i and i + 1 of a·b, unrounded.
+inline __m512d rowPairTimes(const float* ai, __m512d b0, __m512d b1, __m512d b2, __m512d b3) noexcept
+{
+    const __m512d a = rowPair(ai);
+    // Element k of each row spread over that row's half.
+    __m512d acc = _mm512_mul_pd(_mm512_permutex_pd(a, 0x00), b0);
+    acc = _mm512_fmadd_pd(_mm512_permutex_pd(a, 0x55), b1, acc);
+    acc = _mm512_fmadd_pd(_mm512_permutex_pd(a, 0xAA), b2, acc);
+    return _mm512_fmadd_pd(_mm512_permutex_pd(a, 0xFF), b3, acc);
+}
+
 void multiplyAvx512(const float (&a)[4][4], const float (&b)[4][4], float (&out)[4][4]) noexcept
 {
-    // b whole, then rows i and i + 1 of a just before the same rows of out:
-    // out may be a or b.
+    // Everything is read before anything is written, so out may be a or b.
     const __m512d b0 = rowTwice(b[0]);
     const __m512d b1 = rowTwice(b[1]);
     const __m512d b2 = rowTwice(b[2]);
     const __m512d b3 = rowTwice(b[3]);
-    for (int i = 0; i < 4; i += 2) {
-        const __m512d ai = rowPair(a[i]);
-        // Element k of each row spread over that row's half.
-        __m512d acc = _mm512_mul_pd(_mm512_permutex_pd(ai, 0x00), b0);
-        acc = _mm512_fmadd_pd(_mm512_permutex_pd(ai, 0x55), b1, acc);
-        acc = _mm512_fmadd_pd(_mm512_permutex_pd(ai, 0xAA), b2, acc);
-        acc = _mm512_fmadd_pd(_mm512_permutex_pd(ai, 0xFF), b3, acc);
-        _mm256_storeu_ps(out[i], _mm512_cvtpd_ps(acc));
-    }
+    const __m256 upper = _mm512_cvtpd_ps(rowPairTimes(a[0], b0, b1, b2, b3));
+    const __m256 lower = _mm512_cvtpd_ps(rowPairTimes(a[2], b0, b1, b2, b3));
+    // One 64-byte store: a caller that copies the result with one 64-byte
+    // load (as AVX-512 code does) gets it forwarded from the store, which
+    // two 32-byte stores would not allow.
+    _mm512_storeu_ps(&out[0][0], _mm512_insertf32x8(_mm512_castps256_ps512(upper), lower, 1));
 }
 
 } // namespace
