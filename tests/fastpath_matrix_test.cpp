@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -23,6 +24,7 @@
 #include "geometry/SbVec3f.h"
 #include "geometry/SbVec4d.h"
 #include "geometry/SbVec4f.h"
+#include "geometry/detail/Mat44Dispatch.h"
 #include "geometry/detail/Mat44InverseKernels.h"
 
 namespace {
@@ -48,13 +50,13 @@ bool modelIsIdentity(const Arr<T>& m)
 }
 
 template <class T>
-void modelProduct(const Arr<T>& a, const Arr<T>& b, Arr<T>& out)
+void modelProduct(const Arr<T>& a, const Arr<T>& b, Arr<T>& out, bool shortcut = true)
 {
-    if (modelIsIdentity(b)) {
+    if (shortcut && modelIsIdentity(b)) {
         std::memcpy(out, a, sizeof out);
         return;
     }
-    if (modelIsIdentity(a)) {
+    if (shortcut && modelIsIdentity(a)) {
         std::memcpy(out, b, sizeof out);
         return;
     }
@@ -71,9 +73,9 @@ void modelProduct(const Arr<T>& a, const Arr<T>& b, Arr<T>& out)
 
 // transformPoint (column = false) and transformPointColumn (column = true).
 template <class T>
-void modelPoint(const Arr<T>& m, const T (&s)[3], T (&dst)[3], bool column)
+void modelPoint(const Arr<T>& m, const T (&s)[3], T (&dst)[3], bool column, bool shortcut = true)
 {
-    if (modelIsIdentity(m)) {
+    if (shortcut && modelIsIdentity(m)) {
         std::memcpy(dst, s, sizeof dst);
         return;
     }
@@ -86,9 +88,9 @@ void modelPoint(const Arr<T>& m, const T (&s)[3], T (&dst)[3], bool column)
 }
 
 template <class T>
-void modelDirection(const Arr<T>& m, const T (&s)[3], T (&dst)[3])
+void modelDirection(const Arr<T>& m, const T (&s)[3], T (&dst)[3], bool shortcut = true)
 {
-    if (modelIsIdentity(m)) {
+    if (shortcut && modelIsIdentity(m)) {
         std::memcpy(dst, s, sizeof dst);
         return;
     }
@@ -425,6 +427,156 @@ TYPED_TEST(FastPathMatrix, Det3MatchesTheModel)
         const auto got = m.det3();
         ASSERT_TRUE(sameArray(&got, &want, 1));
     }
+}
+
+// det3 in a constant expression takes the general form; it must give the
+// bits of the run-time kernels.
+TYPED_TEST(FastPathMatrix, Det3SameInConstantExpressions)
+{
+    using M = TypeParam;
+    using T = typename M::value_type;
+    static constexpr M m(T(0.1), T(3), T(-7), 0, T(1e-3), T(5.5), T(2), 0, T(-4), T(0.3), T(9), 0, 1, 2, 3, 1);
+    constexpr T atCompileTime = m.det3();
+    const T atRunTime = m.det3();
+    EXPECT_TRUE(sameArray(&atRunTime, &atCompileTime, 1));
+    const T want = modelDet3(m.get());
+    EXPECT_TRUE(sameArray(&atRunTime, &want, 1));
+}
+
+// ---- the out-of-line float kernels ------------------------------------------
+// x86-64 builds call them for SbMat44f's product, point and direction
+// transforms and det3; each instruction set's kernel is run here directly
+// (also on targets that inline instead) and through the public operations
+// with that kernel forced.
+
+// The float cases above, plus matrices whose results leave the range of
+// ordinary floats and whose w is zero of either sign.
+std::vector<SbMat44f> floatKernelCases()
+{
+    std::vector<SbMat44f> cases = matrixCases<SbMat44f>();
+    std::mt19937 rng(99);
+    for (int n = 0; n < 40; ++n) {
+        Arr<float> a;
+        // 2^-70 squared is below the smallest normal float: denormal and
+        // zero results; 2^70 squared overflows to infinity.
+        const int scale = n % 4 == 0 ? -70 : n % 4 == 1 ? 70 : 0;
+        for (auto& row : a)
+            for (float& e : row) e = std::ldexp(element<float>(rng, 1000), scale);
+        // w a zero, of either sign as the point's signs make it
+        if (n % 4 == 2) a[0][3] = a[1][3] = a[2][3] = a[3][3] = 0;
+        if (n % 4 == 3) a[0][3] = a[1][3] = a[2][3] = a[3][3] = -0.0f;
+        cases.push_back(fromArray<SbMat44f>(a));
+    }
+    return cases;
+}
+
+using geometry::detail::FloatMatrixKernels;
+using geometry::detail::FloatMatrixPath;
+
+constexpr FloatMatrixPath floatPaths[] = {FloatMatrixPath::sse2, FloatMatrixPath::avx2, FloatMatrixPath::avx512};
+
+const char* pathName(FloatMatrixPath p)
+{
+    return p == FloatMatrixPath::sse2 ? "sse2" : p == FloatMatrixPath::avx2 ? "avx2" : "avx512";
+}
+
+TEST(FastPathFloatKernels, EveryKernelMatchesTheModel)
+{
+    const auto cases = floatKernelCases();
+    std::mt19937 rng(11);
+    for (const FloatMatrixPath path : floatPaths) {
+        SCOPED_TRACE(pathName(path));
+        const FloatMatrixKernels* k = geometry::detail::floatMatrixKernelsOf(path);
+        if (k == nullptr) {
+            std::printf("float matrix kernels %s: not available here\n", pathName(path));
+            continue;
+        }
+        for (std::size_t n = 0; n < cases.size(); ++n) {
+            const Arr<float>& a = cases[n].get();
+            const Arr<float>& b = cases[(n * 7 + 3) % cases.size()].get();
+            // The kernels do no identity test: the arithmetic throughout.
+            Arr<float> want;
+            Arr<float> got;
+            modelProduct(a, b, want, false);
+            k->multiply(a, b, got);
+            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "product, case " << n;
+            std::memcpy(got, a, sizeof got);
+            k->multiply(got, b, got);
+            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "product into a, case " << n;
+            std::memcpy(got, b, sizeof got);
+            k->multiply(a, got, got);
+            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "product into b, case " << n;
+            modelProduct(a, a, want, false);
+            std::memcpy(got, a, sizeof got);
+            k->multiply(got, got, got);
+            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "square in place, case " << n;
+
+            const float det = k->det3(a);
+            const float wantDet = modelDet3(a);
+            ASSERT_TRUE(sameArray(&det, &wantDet, 1)) << "det3, case " << n;
+
+            for (int trial = 0; trial < 4; ++trial) {
+                const int odds = trial == 0 ? 3 : 1000;
+                const float s[3] = {element<float>(rng, odds), element<float>(rng, odds), element<float>(rng, odds)};
+                float want3[3];
+                float got3[3];
+                modelPoint(a, s, want3, false, false);
+                k->point(a, s, got3);
+                ASSERT_TRUE(sameArray(got3, want3, 3)) << "point, case " << n;
+                std::memcpy(got3, s, sizeof got3);
+                k->point(a, got3, got3);
+                ASSERT_TRUE(sameArray(got3, want3, 3)) << "point in place, case " << n;
+                modelDirection(a, s, want3, false);
+                k->direction(a, s, got3);
+                ASSERT_TRUE(sameArray(got3, want3, 3)) << "direction, case " << n;
+                std::memcpy(got3, s, sizeof got3);
+                k->direction(a, got3, got3);
+                ASSERT_TRUE(sameArray(got3, want3, 3)) << "direction in place, case " << n;
+            }
+        }
+    }
+}
+
+// The public operations with each kernel forced: the identity shortcuts
+// around the kernels, and the kernels themselves where this build calls them.
+TEST(FastPathFloatKernels, PublicOperationsOnEveryPath)
+{
+    const auto cases = floatKernelCases();
+    std::mt19937 rng(12);
+    for (const FloatMatrixPath path : floatPaths) {
+        SCOPED_TRACE(pathName(path));
+        if (!geometry::detail::setFloatMatrixPath(path)) continue;
+        for (std::size_t n = 0; n < cases.size(); ++n) {
+            const SbMat44f& a = cases[n];
+            const SbMat44f& b = cases[(n * 5 + 1) % cases.size()];
+            Arr<float> want;
+            modelProduct(a.get(), b.get(), want);
+            SbMat44f got = a * b;
+            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "a*b, case " << n;
+            got = a;
+            got.multiplyRight(b);
+            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "multiplyRight, case " << n;
+            got = b;
+            got.multiplyLeft(a);
+            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "multiplyLeft, case " << n;
+
+            const float det = a.det3();
+            const float wantDet = modelDet3(a.get());
+            ASSERT_TRUE(sameArray(&det, &wantDet, 1)) << "det3, case " << n;
+
+            const float s[3] = {element<float>(rng, 4), element<float>(rng, 4), element<float>(rng, 4)};
+            float want3[3];
+            SbVec3f v(s[0], s[1], s[2]);
+            modelPoint(a.get(), s, want3, false);
+            a.transformPoint(v, v);
+            ASSERT_TRUE(sameArray(&v[0], want3, 3)) << "transformPoint, case " << n;
+            v.set(s[0], s[1], s[2]);
+            modelDirection(a.get(), s, want3);
+            a.transformDirection(v, v);
+            ASSERT_TRUE(sameArray(&v[0], want3, 3)) << "transformDirection, case " << n;
+        }
+    }
+    geometry::detail::resetFloatMatrixPath();
 }
 
 TYPED_TEST(FastPathMatrix, InversesMatchTheModel)

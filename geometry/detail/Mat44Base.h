@@ -11,10 +11,12 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #include "geometry/Export.h"
 #include "geometry/detail/Family.h"
 #include "geometry/detail/Identity.h"
+#include "geometry/detail/Mat44Dispatch.h"
 #include "geometry/detail/Mat44Inverse.h"
 #include "geometry/detail/Mat44Kernels.h"
 #include "geometry/detail/Precision.h"
@@ -27,7 +29,40 @@ namespace detail {
 template <class T>
 inline void multiply4x4(const T (&a)[4][4], const T (&b)[4][4], T (&out)[4][4]) noexcept
 {
+#if GEOMETRY_FLOAT_MATRIX_DISPATCH
+    if constexpr (std::is_same<T, float>::value) return floatMatrixKernels.multiply(a, b, out);
+#endif
     kernel::multiply(a, b, out);
+}
+
+/// dst = ((s, 1)·m) / w: w rounded to T, the numerators divided in double.
+template <class T>
+inline void transformPoint3(const T (&m)[4][4], const T* s, T* dst) noexcept
+{
+#if GEOMETRY_FLOAT_MATRIX_DISPATCH
+    if constexpr (std::is_same<T, float>::value) return floatMatrixKernels.point(m, s, dst);
+#endif
+    kernel::point(m, s[0], s[1], s[2], dst);
+}
+
+/// dst = s·(upper-left 3x3 block of m).
+template <class T>
+inline void transformDirection3(const T (&m)[4][4], const T* s, T* dst) noexcept
+{
+#if GEOMETRY_FLOAT_MATRIX_DISPATCH
+    if constexpr (std::is_same<T, float>::value) return floatMatrixKernels.direction(m, s, dst);
+#endif
+    kernel::direction(m, s[0], s[1], s[2], dst);
+}
+
+/// The determinant of the upper-left 3x3 block of m.
+template <class T>
+inline T upperDeterminant(const T (&m)[4][4]) noexcept
+{
+#if GEOMETRY_FLOAT_MATRIX_DISPATCH
+    if constexpr (std::is_same<T, float>::value) return floatMatrixKernels.det3(m);
+#endif
+    return kernel::det3(m);
 }
 
 /// 4x4 matrix operations shared by SbMat44f and SbMat44d (element type T).
@@ -201,7 +236,15 @@ public:
     }
 
     /// Determinant of the upper-left 3x3 block.
-    constexpr T det3() const noexcept { return det3(0, 1, 2, 0, 1, 2); }
+    constexpr T det3() const noexcept
+    {
+#if defined(__GNUC__) || defined(__clang__)
+        // The fast kernels are not constexpr; a constant expression takes
+        // the general form, which gives the same bits.
+        if (!__builtin_is_constant_evaluated()) return upperDeterminant(matrix);
+#endif
+        return det3(0, 1, 2, 0, 1, 2);
+    }
 
     /// Determinant of the whole matrix.
     constexpr T det4() const noexcept { return determinant(matrix); }
@@ -263,7 +306,7 @@ public:
         if (copyIfIdentity(src, dst)) return;
         // w is rounded to T; the numerators stay in double and only the
         // quotients are rounded.
-        kernel::point(matrix, src[0], src[1], src[2], &dst[0]);
+        transformPoint3(matrix, &src[0], &dst[0]);
     }
 
     /// dst = M·(src, 1) taken as a column, divided by its fourth component:
@@ -284,7 +327,7 @@ public:
     void transformDirection(const Vec3& src, Vec3& dst) const noexcept
     {
         if (copyIfIdentity(src, dst)) return;
-        kernel::direction(matrix, src[0], src[1], src[2], &dst[0]);
+        transformDirection3(matrix, &src[0], &dst[0]);
     }
 
     /// dst = the row src times M, all four components; nothing is divided.

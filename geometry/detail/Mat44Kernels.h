@@ -13,6 +13,8 @@
 
 #include <type_traits>
 
+#include "geometry/detail/RoundedOps.h"
+
 #if defined(__AVX__) || defined(__SSE2__)
 #include <immintrin.h>
 #endif
@@ -198,6 +200,21 @@ inline void vec4(const T (&m)[4][4], const T* s, T* dst) noexcept
 {
     const Row4 rows[4] = {load(m[0]), load(m[1]), load(m[2]), load(m[3])};
     store(dst, rowTimes(s, rows));
+}
+
+/// The determinant of the upper-left 3x3 block, expanded along column 0:
+/// the three cofactors rounded to T, then their weighted sum rounded once.
+/// The second cofactor is the negated difference (not the difference taken
+/// the other way round), which keeps the sign of a zero. In single precision
+/// every product is of two floats, hence exact, and fuses where the target
+/// has fused multiply-add.
+template <class T>
+inline T det3(const T (&m)[4][4]) noexcept
+{
+    const T k1 = static_cast<T>(minusProduct(double(m[1][1]) * m[2][2], m[2][1], m[1][2]));
+    const T k2 = static_cast<T>(-minusProduct(double(m[0][1]) * m[2][2], m[2][1], m[0][2]));
+    const T k3 = static_cast<T>(minusProduct(double(m[0][1]) * m[1][2], m[1][1], m[0][2]));
+    return static_cast<T>(productPlus(m[2][0], k3, productPlus(m[1][0], k2, double(m[0][0]) * k1)));
 }
 
 } // namespace kernel

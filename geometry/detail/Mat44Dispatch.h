@@ -1,0 +1,70 @@
+// The single-precision 4x4 product, point and direction transforms and 3x3
+// determinant on x86-64, chosen once at run time.
+//
+// SbMat44f evaluates in double, two lanes per SSE2 register and without
+// fused multiply-adds; most x86-64 CPUs in use have AVX2 with FMA or
+// AVX-512, which hold four or eight doubles and fuse the float products
+// (exact in double) with their sums. A consumer compiled for the baseline
+// cannot use them inline, so these operations call out of line into the
+// widest kernel the CPU runs (detail/Mat44Float*.cpp, each compiled for its
+// own instruction set). A consumer compiled with -march=native calls them
+// too: measured side by side, the kernels beat the inline code there as
+// well (they store the product in one piece and round w with fewer
+// conversions). Every kernel gives the bits of the inline code, which other
+// targets use: the same double terms in the same order, rounded once.
+#ifndef GEOMETRY_DETAIL_MAT44DISPATCH_H
+#define GEOMETRY_DETAIL_MAT44DISPATCH_H
+
+#include "geometry/Export.h"
+
+// Whether this translation unit calls the out-of-line float kernels.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define GEOMETRY_FLOAT_MATRIX_DISPATCH 1
+#else
+#define GEOMETRY_FLOAT_MATRIX_DISPATCH 0
+#endif
+
+namespace geometry {
+namespace detail {
+
+/// The kernels of one instruction set. None tests for the identity (the
+/// caller does); src and dst may be the same vector, out may be a or b.
+struct FloatMatrixKernels {
+    /// out = a·b.
+    void (*multiply)(const float (&a)[4][4], const float (&b)[4][4], float (&out)[4][4]) noexcept;
+    /// dst = ((src, 1)·m) / w, w rounded to float, the quotients in double.
+    void (*point)(const float (&m)[4][4], const float* src, float* dst) noexcept;
+    /// dst = src·(upper-left 3x3 block of m).
+    void (*direction)(const float (&m)[4][4], const float* src, float* dst) noexcept;
+    /// The determinant of the upper-left 3x3 block.
+    float (*det3)(const float (&m)[4][4]) noexcept;
+};
+
+/// The kernels in use: the widest the CPU runs, chosen when the library is
+/// loaded (until then, and on CPUs without AVX2, the SSE2 ones).
+extern GEOMETRY_EXPORT FloatMatrixKernels floatMatrixKernels;
+
+/// The instruction sets of the kernels, narrowest first. sse2 is the
+/// inline code compiled into the library with the library's own flags
+/// (SSE2 in a build for the x86-64 baseline).
+enum class FloatMatrixPath : int { sse2 = 0, avx2 = 1, avx512 = 2 };
+
+/// The kernels of path p, or nullptr where this build or CPU lacks them.
+GEOMETRY_EXPORT const FloatMatrixKernels* floatMatrixKernelsOf(FloatMatrixPath p) noexcept;
+
+/// Makes floatMatrixKernels those of path p (the tests run each path this
+/// way; not safe while other threads multiply). False, and nothing changed,
+/// when p is not available.
+GEOMETRY_EXPORT bool setFloatMatrixPath(FloatMatrixPath p) noexcept;
+
+/// Goes back to the widest available path.
+GEOMETRY_EXPORT void resetFloatMatrixPath() noexcept;
+
+// Each instruction set's table, or nullptr where this build has none.
+const FloatMatrixKernels* avx2FloatMatrixKernels() noexcept;
+const FloatMatrixKernels* avx512FloatMatrixKernels() noexcept;
+
+} // namespace detail
+} // namespace geometry
+
+#endif

@@ -1,0 +1,99 @@
+// The choice among the out-of-line float kernels of the 4x4 product, the
+// point and direction transforms and det3 (Mat44Dispatch.h), and the SSE2
+// kernels: the inline code itself, compiled here for the x86-64 baseline.
+#include "geometry/detail/Mat44Dispatch.h"
+
+#include "geometry/detail/Mat44Kernels.h"
+
+namespace geometry {
+namespace detail {
+namespace {
+
+void multiplyBaseline(const float (&a)[4][4], const float (&b)[4][4], float (&out)[4][4]) noexcept
+{
+    kernel::multiply(a, b, out);
+}
+
+void pointBaseline(const float (&m)[4][4], const float* src, float* dst) noexcept
+{
+    kernel::point(m, src[0], src[1], src[2], dst);
+}
+
+void directionBaseline(const float (&m)[4][4], const float* src, float* dst) noexcept
+{
+    kernel::direction(m, src[0], src[1], src[2], dst);
+}
+
+float det3Baseline(const float (&m)[4][4]) noexcept { return kernel::det3(m); }
+
+constexpr FloatMatrixKernels baseline = {multiplyBaseline, pointBaseline, directionBaseline, det3Baseline};
+
+bool cpuRuns(FloatMatrixPath p) noexcept
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    __builtin_cpu_init();
+    switch (p) {
+    case FloatMatrixPath::avx512:
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+               __builtin_cpu_supports("avx512vl");
+    case FloatMatrixPath::avx2:
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    case FloatMatrixPath::sse2:
+        return true;
+    }
+    return false;
+#else
+    return p == FloatMatrixPath::sse2;
+#endif
+}
+
+FloatMatrixKernels widest() noexcept
+{
+    for (int p = static_cast<int>(FloatMatrixPath::avx512); p >= 0; --p) {
+        if (const FloatMatrixKernels* k = floatMatrixKernelsOf(static_cast<FloatMatrixPath>(p))) return *k;
+    }
+    return baseline;
+}
+
+} // namespace
+
+const FloatMatrixKernels* floatMatrixKernelsOf(FloatMatrixPath p) noexcept
+{
+    const FloatMatrixKernels* k = nullptr;
+    switch (p) {
+    case FloatMatrixPath::sse2:
+        return &baseline;
+    case FloatMatrixPath::avx2:
+        k = avx2FloatMatrixKernels();
+        break;
+    case FloatMatrixPath::avx512:
+        k = avx512FloatMatrixKernels();
+        break;
+    }
+    return k != nullptr && cpuRuns(p) ? k : nullptr;
+}
+
+// Constant-initialised, so that a product computed by another library's
+// static initialiser before this file's runs still finds working (SSE2)
+// kernels; the widest ones replace them when the library is loaded.
+FloatMatrixKernels floatMatrixKernels = baseline;
+
+namespace {
+[[maybe_unused]] const bool chosen = [] {
+    floatMatrixKernels = widest();
+    return true;
+}();
+} // namespace
+
+bool setFloatMatrixPath(FloatMatrixPath p) noexcept
+{
+    const FloatMatrixKernels* k = floatMatrixKernelsOf(p);
+    if (k == nullptr) return false;
+    floatMatrixKernels = *k;
+    return true;
+}
+
+void resetFloatMatrixPath() noexcept { floatMatrixKernels = widest(); }
+
+} // namespace detail
+} // namespace geometry

@@ -1,0 +1,101 @@
+// The AVX2 kernels of the float 4x4 product and transforms: a row of four
+// doubles per register, and fused multiply-adds wherever both factors are
+// floats (their product is exact in double, so the fused sum rounds as the
+// separate multiply and add do). This file is compiled with -mavx2 -mfma and
+// runs only where the CPU reports both.
+#include "geometry/detail/Mat44Dispatch.h"
+
+#if defined(__AVX2__) && defined(__FMA__)
+
+#include <immintrin.h>
+
+#include "geometry/detail/Mat44Kernels.h"
+
+namespace geometry {
+namespace detail {
+namespace {
+
+inline __m256d row(const float* p) noexcept { return _mm256_cvtps_pd(_mm_loadu_ps(p)); }
+
+template <int k>
+inline __m256d lane(__m256d v) noexcept
+{
+    return _mm256_permute4x64_pd(v, k * 0x55);
+}
+
+inline void store3(float* p, __m256d v) noexcept
+{
+    const __m128 f = _mm256_cvtpd_ps(v);
+    _mm_storel_pi(reinterpret_cast<__m64*>(p), f);
+    _mm_store_ss(p + 2, _mm_movehl_ps(f, f));
+}
+
+void multiplyAvx2(const float (&a)[4][4], const float (&b)[4][4], float (&out)[4][4]) noexcept
+{
+    // b whole, then row i of a just before row i of out: out may be a or b.
+    const __m256d b0 = row(b[0]);
+    const __m256d b1 = row(b[1]);
+    const __m256d b2 = row(b[2]);
+    const __m256d b3 = row(b[3]);
+    for (int i = 0; i < 4; ++i) {
+        const __m256d ai = row(a[i]);
+        __m256d acc = _mm256_mul_pd(lane<0>(ai), b0);
+        acc = _mm256_fmadd_pd(lane<1>(ai), b1, acc);
+        acc = _mm256_fmadd_pd(lane<2>(ai), b2, acc);
+        acc = _mm256_fmadd_pd(lane<3>(ai), b3, acc);
+        _mm_storeu_ps(out[i], _mm256_cvtpd_ps(acc));
+    }
+}
+
+// (s0, s1, s2, 1)·m, unrounded; w in lane 3.
+inline __m256d affineRow(const float (&m)[4][4], const float* s) noexcept
+{
+    __m256d acc = _mm256_mul_pd(_mm256_set1_pd(s[0]), row(m[0]));
+    acc = _mm256_fmadd_pd(_mm256_set1_pd(s[1]), row(m[1]), acc);
+    acc = _mm256_fmadd_pd(_mm256_set1_pd(s[2]), row(m[2]), acc);
+    return _mm256_add_pd(acc, row(m[3]));
+}
+
+void pointAvx2(const float (&m)[4][4], const float* src, float* dst) noexcept
+{
+    const __m256d acc = affineRow(m, src);
+    // w rounded to float, then the three double numerators divided by it in
+    // one instruction.
+    const __m128 narrowed = _mm256_cvtpd_ps(acc);
+    const __m256d w = _mm256_cvtps_pd(_mm_shuffle_ps(narrowed, narrowed, 0xFF));
+    store3(dst, _mm256_div_pd(acc, w));
+}
+
+void directionAvx2(const float (&m)[4][4], const float* src, float* dst) noexcept
+{
+    __m256d acc = _mm256_mul_pd(_mm256_set1_pd(src[0]), row(m[0]));
+    acc = _mm256_fmadd_pd(_mm256_set1_pd(src[1]), row(m[1]), acc);
+    store3(dst, _mm256_fmadd_pd(_mm256_set1_pd(src[2]), row(m[2]), acc));
+}
+
+// The scalar statement, compiled with FMA here: every product is of two
+// floats, exact, and fuses with its sum. (The cofactors side by side in one
+// register measured slower: the shuffles cost more than the conversions
+// they save.)
+float det3Avx2(const float (&m)[4][4]) noexcept { return kernel::det3(m); }
+
+constexpr FloatMatrixKernels table = {multiplyAvx2, pointAvx2, directionAvx2, det3Avx2};
+
+} // namespace
+
+const FloatMatrixKernels* avx2FloatMatrixKernels() noexcept { return &table; }
+
+} // namespace detail
+} // namespace geometry
+
+#else
+
+namespace geometry {
+namespace detail {
+
+const FloatMatrixKernels* avx2FloatMatrixKernels() noexcept { return nullptr; }
+
+} // namespace detail
+} // namespace geometry
+
+#endif
