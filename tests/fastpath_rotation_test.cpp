@@ -621,29 +621,23 @@ TEST(FastPathRotationFloat, EveryMatrixKernelMatchesModel)
     }
 }
 
-template <class T>
-using FromMatrixKernel = void (*)(const T (&)[4][4], T*);
-
-TYPED_TEST(FastPathRotation, EveryFromMatrixKernelMatchesModel)
+// The kernel alone, before the weight at [3][3] is undone: every case
+// (positive trace, each diagonal element largest) and the ties between them.
+TYPED_TEST(FastPathRotation, FromMatrixKernelMatchesModel)
 {
     using T = typename TypeParam::T;
-    namespace k = geometry::detail::rotkernels;
-    std::vector<std::pair<const char*, FromMatrixKernel<T>>> forms{{"portable", &k::fromMatrixPortable<T>}};
-#ifdef GEOMETRY_ROTKERNELS_SSE2
-    forms.emplace_back("sse2", &k::sse2::fromMatrix<T>);
-#endif
-    for (const auto& [name, kernel] : forms) {
+    {
         std::mt19937 rng(109);
-        auto check = [&, name = name, kernel = kernel](const T(&m)[4][4]) {
+        auto check = [](const T(&m)[4][4]) {
             T want[4];
             modelFromMatrix(m, want, false);
             T got[4];
-            kernel(m, got);
+            geometry::detail::rotkernels::fromMatrix(m, got);
             const ::testing::AssertionResult same = sameBitsN(got, want, 4);
             if (!same) {
                 std::string text;
                 for (int i = 0; i < 4; ++i) text += "\n" + show(m[i], 4);
-                ADD_FAILURE() << name << ": " << same.message() << "\nmatrix:" << text;
+                ADD_FAILURE() << same.message() << "\nmatrix:" << text;
             }
         };
         // Every case (positive trace, each diagonal element largest) about

@@ -107,13 +107,33 @@ inline void floatMatrixPortable(const float* q, float (&m)[4][4]) noexcept
     m[3][3] = 1;
 }
 
+/// One diagonal case of fromMatrix: I is the index of the largest diagonal
+/// element, J and K follow it cyclically. Constant indices let the four
+/// components go out as one vector store.
+template <int I, class T>
+inline void fromMatrixDiagonal(const T (&m)[4][4], T* q) noexcept
+{
+    constexpr int J = (I + 1) % 3;
+    constexpr int K = (J + 1) % 3;
+    const T s = rootOf(narrow<T>(Wide(m[I][I]) - (Wide(m[J][J]) + m[K][K]) + m[3][3]));
+    const T r = quotientOf(T(0.5), s);
+    T v[4];
+    v[I] = narrow<T>(Wide(s) * 0.5);
+    v[3] = narrow<T>((Wide(m[J][K]) - m[K][J]) * r);
+    v[J] = narrow<T>((Wide(m[I][J]) + m[J][I]) * r);
+    v[K] = narrow<T>((Wide(m[I][K]) + m[K][I]) * r);
+    for (int n = 0; n < 4; ++n) q[n] = v[n];
+}
+
 /// setMatrix's quaternion of the upper-left block of m, before the weight
 /// at [3][3] is undone: w from a positive trace, else the component of the
 /// largest diagonal element (the lower index on ties). The root and the
 /// quotient 0.5/s are single operations on T values: T's own root and
-/// divider give the same bits.
+/// divider give the same bits. The case is chosen by branches: the data
+/// decide them unpredictably, but a branch-free selection puts loads and
+/// table look-ups on the path to the root, and measured slower.
 template <class T>
-inline void fromMatrixPortable(const T (&m)[4][4], T* q) noexcept
+inline void fromMatrix(const T (&m)[4][4], T* q) noexcept
 {
     const T trace = narrow<T>(Wide(m[0][0]) + m[1][1] + m[2][2]);
     if (trace > 0) {
@@ -123,19 +143,17 @@ inline void fromMatrixPortable(const T (&m)[4][4], T* q) noexcept
         q[1] = narrow<T>((Wide(m[2][0]) - m[0][2]) * r);
         q[2] = narrow<T>((Wide(m[0][1]) - m[1][0]) * r);
         q[3] = narrow<T>(Wide(s) * 0.5);
-    } else {
+    } else if (m[0][0] < m[1][1]) {
         // Strict tests: on a tie the lower index keeps the choice.
-        int i = 0;
-        if (m[0][0] < m[1][1]) i = 1;
-        if (m[i][i] < m[2][2]) i = 2;
-        const int j = (i + 1) % 3;
-        const int k = (j + 1) % 3;
-        const T s = rootOf(narrow<T>(Wide(m[i][i]) - (Wide(m[j][j]) + m[k][k]) + m[3][3]));
-        const T r = quotientOf(T(0.5), s);
-        q[i] = narrow<T>(Wide(s) * 0.5);
-        q[3] = narrow<T>((Wide(m[j][k]) - m[k][j]) * r);
-        q[j] = narrow<T>((Wide(m[i][j]) + m[j][i]) * r);
-        q[k] = narrow<T>((Wide(m[i][k]) + m[k][i]) * r);
+        if (m[1][1] < m[2][2]) {
+            fromMatrixDiagonal<2>(m, q);
+        } else {
+            fromMatrixDiagonal<1>(m, q);
+        }
+    } else if (m[0][0] < m[2][2]) {
+        fromMatrixDiagonal<2>(m, q);
+    } else {
+        fromMatrixDiagonal<0>(m, q);
     }
 }
 
@@ -296,69 +314,6 @@ inline void floatMatrix(const float* q, float (&m)[4][4]) noexcept
     _mm_storeu_ps(m[3], _mm_set_ps(1, 0, 0, 0));
 }
 
-/// −1 when a < b, else 0 (NaN included), as a compare instruction's mask.
-inline int lessMask(float a, float b) noexcept
-{
-    return _mm_cvtsi128_si32(_mm_castps_si128(_mm_cmplt_ss(_mm_set_ss(a), _mm_set_ss(b))));
-}
-
-inline int lessMask(double a, double b) noexcept
-{
-    return _mm_cvtsi128_si32(_mm_castpd_si128(_mm_cmplt_sd(_mm_set_sd(a), _mm_set_sd(b))));
-}
-
-/// fromMatrixPortable without a branch on the case (the sign of the trace
-/// and the largest diagonal element follow the data and defeat the branch
-/// predictor). The case c is 0, 1 or 2 for the diagonal element, 3 for a
-/// positive trace; it is also the slot of the component s/2. The other
-/// three components are a difference or sum of two off-diagonal elements
-/// times 0.5/s: all six are formed, and a table says which goes where.
-template <class T>
-inline void fromMatrix(const T (&m)[4][4], T* q) noexcept
-{
-    struct Case {
-        int j, k;
-        int numerator[4];
-        alignas(16) int slotMask[4];
-    };
-    // numerator indices into (m12 − m21, m20 − m02, m01 − m10, m12 + m21,
-    // m20 + m02, m01 + m10); the slot's own entry is unused.
-    static constexpr Case cases[4] = {{1, 2, {0, 5, 4, 0}, {-1, 0, 0, 0}},
-                                      {2, 0, {5, 0, 3, 1}, {0, -1, 0, 0}},
-                                      {0, 1, {4, 3, 0, 2}, {0, 0, -1, 0}},
-                                      {0, 0, {0, 1, 2, 0}, {0, 0, 0, -1}}};
-    const T trace = narrow<T>(Wide(m[0][0]) + m[1][1] + m[2][2]);
-    // Strict tests: on a tie the lower index keeps the choice. The choices
-    // are masks and arithmetic, so that the compiler has no branch to make.
-    const int i1 = lessMask(m[0][0], m[1][1]) & 1;
-    const int i = i1 + ((2 - i1) & lessMask(m[i1][i1], m[2][2]));
-    const int positive = lessMask(T(0), trace);
-    const Case& cs = cases[i + ((3 - i) & positive)];
-    const Case& ci = cases[i];
-    const T args[2] = {narrow<T>(Wide(m[i][i]) - (Wide(m[ci.j][ci.j]) + m[ci.k][ci.k]) + m[3][3]),
-                       narrow<T>(Wide(trace) + m[3][3])};
-    const T s = rootOf(args[positive & 1]);
-    const T r = quotientOf(T(0.5), s);
-    const Wide n[6] = {Wide(m[1][2]) - m[2][1], Wide(m[2][0]) - m[0][2], Wide(m[0][1]) - m[1][0],
-                       Wide(m[1][2]) + m[2][1], Wide(m[2][0]) + m[0][2], Wide(m[0][1]) + m[1][0]};
-    const __m128d rr = _mm_set1_pd(r);
-    const __m128d lo = _mm_mul_pd(_mm_loadh_pd(_mm_load_sd(&n[cs.numerator[0]]), &n[cs.numerator[1]]), rr);
-    const __m128d hi = _mm_mul_pd(_mm_loadh_pd(_mm_load_sd(&n[cs.numerator[2]]), &n[cs.numerator[3]]), rr);
-    const __m128i mask = _mm_load_si128(reinterpret_cast<const __m128i*>(cs.slotMask));
-    if constexpr (std::is_same<T, float>::value) {
-        const __m128 h = _mm_set1_ps(narrow<float>(Wide(s) * 0.5));
-        const __m128 v = _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi));
-        const __m128 k = _mm_castsi128_ps(mask);
-        _mm_storeu_ps(q, _mm_or_ps(_mm_and_ps(k, h), _mm_andnot_ps(k, v)));
-    } else {
-        const __m128d h = _mm_set1_pd(Wide(s) * 0.5);
-        const __m128d klo = _mm_castsi128_pd(_mm_unpacklo_epi32(mask, mask));
-        const __m128d khi = _mm_castsi128_pd(_mm_unpackhi_epi32(mask, mask));
-        _mm_storeu_pd(q, _mm_or_pd(_mm_and_pd(klo, h), _mm_andnot_pd(klo, lo)));
-        _mm_storeu_pd(q + 2, _mm_or_pd(_mm_and_pd(khi, h), _mm_andnot_pd(khi, hi)));
-    }
-}
-
 } // namespace sse2
 
 #endif
@@ -375,17 +330,6 @@ inline void product(const T* t, const T* q, T* out, const char* signature) noexc
     }
 #else
     productPortable(t, q, out, signature);
-#endif
-}
-
-/// The matrix-to-quaternion kernel the build uses.
-template <class T>
-inline void fromMatrix(const T (&m)[4][4], T* q) noexcept
-{
-#ifdef GEOMETRY_ROTKERNELS_SSE2
-    sse2::fromMatrix(m, q);
-#else
-    fromMatrixPortable(m, q);
 #endif
 }
 
