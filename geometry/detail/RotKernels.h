@@ -263,8 +263,8 @@ inline void productDouble(const double* t, const double* q, double* out, const c
     _mm_storeu_pd(out + 2, hi);
 }
 
-/// floatMatrixPortable on vectors: nine sums of two exact products in five
-/// lane pairs, scaled by 2 and offset by 1 on the diagonal in one
+/// floatMatrixPortable on vectors: the ten products in six lane pairs, the
+/// nine sums in five, scaled by 2 and offset by 1 on the diagonal in one
 /// multiply-add each (the factor 2 is exact, and 2·s + (−0) is 2·s for
 /// every s, its sign included).
 inline void floatMatrix(const float* q, float (&m)[4][4]) noexcept
@@ -282,35 +282,32 @@ inline void floatMatrix(const float* q, float (&m)[4][4]) noexcept
     const __m128 u = _mm_div_ps(qv, _mm_shuffle_ps(len, len, 0));
     const __m128d xy = _mm_cvtps_pd(u);
     const __m128d zw = _mm_cvtps_pd(_mm_movehl_ps(u, u));
-    const __m128d xx = _mm_unpacklo_pd(xy, xy);
-    const __m128d yy = _mm_unpackhi_pd(xy, xy);
-    const __m128d zz = _mm_unpacklo_pd(zw, zw);
-    const __m128d yx = _mm_shuffle_pd(xy, xy, 1);
-    const __m128d xz = _mm_unpacklo_pd(xy, zw);
-    const __m128d yz = _mm_shuffle_pd(xy, zw, 1);
-    const __m128d zx = _mm_unpacklo_pd(zw, xy);
-    const __m128d zy = _mm_shuffle_pd(zw, xy, 2);
-    const __m128d nw = _mm_xor_pd(_mm_unpackhi_pd(zw, zw), _mm_set_pd(-0.0, 0.0)); // (w, −w)
-    // (yy + zz, xy + zw): m00, m01.
-    const __m128d s0 = exactProductPlus(yx, yy, _mm_mul_pd(zz, zw));
-    // (xy − zw, zz + xx): m10, m11.
-    const __m128d s1 = exactProductPlus(xz, yz, _mm_mul_pd(zx, _mm_shuffle_pd(nw, xy, 1)));
-    // (zx, yz) ± (yw, −xw): m20, m21 and m02, m12.
-    const __m128d p = _mm_mul_pd(zy, xz);
-    const __m128d c = _mm_mul_pd(_mm_shuffle_pd(xy, xy, 1), nw);
-    const __m128d s2 = _mm_add_pd(p, c);
-    const __m128d s3 = _mm_sub_pd(p, c);
-    // yy + xx: m22.
-    const __m128d s4 = _mm_add_sd(_mm_mul_sd(yy, yy), _mm_mul_sd(xx, xx));
-    const __m128d two = _mm_set1_pd(2.0);
+    // The ten products, each exact: six multiplications of lane pairs.
+    const __m128d xxyy = _mm_mul_pd(xy, xy);
+    const __m128d zzww = _mm_mul_pd(zw, zw);
+    const __m128d xzyw = _mm_mul_pd(xy, zw);
+    const __m128d xwyz = _mm_mul_pd(xy, _mm_shuffle_pd(zw, zw, 1));
+    const __m128d xyyx = _mm_mul_pd(xy, _mm_shuffle_pd(xy, xy, 1));
+    const __m128d zwwz = _mm_mul_pd(zw, _mm_shuffle_pd(zw, zw, 1));
+    // (zx, yz) ± (yw, xw): halves of m20, m12 and of m02, m21.
+    const __m128d a = _mm_shuffle_pd(xzyw, xwyz, 2);
+    const __m128d b = _mm_shuffle_pd(xzyw, xwyz, 1);
+    const __m128d s2 = _mm_add_pd(a, b);
+    const __m128d s3 = _mm_sub_pd(a, b);
+    // (yy + zz, xy + zw): m00, m01; (xy − zw, zz + xx): m10, m11; yy + xx.
+    const __m128d s0 = _mm_add_pd(_mm_shuffle_pd(xxyy, xyyx, 1), _mm_unpacklo_pd(zzww, zwwz));
+    const __m128d s1 =
+        _mm_add_pd(_mm_unpacklo_pd(xyyx, zzww), _mm_xor_pd(_mm_unpacklo_pd(zwwz, xxyy), _mm_set_pd(0.0, -0.0)));
+    const __m128d s4 = _mm_add_sd(_mm_unpackhi_pd(xxyy, xxyy), xxyy);
     const __m128 r0 = _mm_cvtpd_ps(exactProductPlus(s0, _mm_set_pd(2.0, -2.0), _mm_set_pd(-0.0, 1.0)));
     const __m128 r1 = _mm_cvtpd_ps(exactProductPlus(s1, _mm_set_pd(-2.0, 2.0), _mm_set_pd(1.0, -0.0)));
-    const __m128 r2 = _mm_cvtpd_ps(_mm_mul_pd(s2, two));
-    const __m128 r3 = _mm_cvtpd_ps(_mm_mul_pd(s3, two));
+    const __m128 r2 = _mm_cvtpd_ps(_mm_add_pd(s2, s2)); // m20, m12
+    const __m128 r3 = _mm_cvtpd_ps(_mm_add_pd(s3, s3)); // m02, m21
     const __m128 r4 = _mm_cvtsd_ss(_mm_setzero_ps(), exactProductPlus(s4, _mm_set_sd(-2.0), _mm_set_sd(1.0)));
+    const __m128 r23 = _mm_unpacklo_ps(r2, r3); // m20, m02, m12, m21
     _mm_storeu_ps(m[0], _mm_shuffle_ps(r0, r3, _MM_SHUFFLE(2, 0, 1, 0)));
-    _mm_storeu_ps(m[1], _mm_shuffle_ps(r1, r3, _MM_SHUFFLE(2, 1, 1, 0)));
-    _mm_storeu_ps(m[2], _mm_movelh_ps(r2, r4));
+    _mm_storeu_ps(m[1], _mm_shuffle_ps(r1, r2, _MM_SHUFFLE(2, 1, 1, 0)));
+    _mm_storeu_ps(m[2], _mm_shuffle_ps(r23, r4, _MM_SHUFFLE(1, 0, 3, 0)));
     _mm_storeu_ps(m[3], _mm_set_ps(1, 0, 0, 0));
 }
 
