@@ -55,35 +55,9 @@ public:
     /// included) or of NaN length gives the identity.
     void getMatrix(SbMat44f& m) const noexcept
     {
-        using geometry::detail::narrow;
-        using geometry::detail::Wide;
         // Normalised first, so that a quaternion that drifted from unit
-        // length after many products still gives a rotation. The root and
-        // the four quotients of floats are float operations (same bits).
-        const float q[4] = {quaternion[0], quaternion[1], quaternion[2], quaternion[3]};
-        const Wide sum = Wide(q[0]) * q[0] + Wide(q[1]) * q[1] + Wide(q[2]) * q[2] + Wide(q[3]) * q[3];
-        const float len = geometry::detail::rootOf(narrow<float>(sum));
-        // The four quotients are one vector division, taken before the test
-        // (a zero length only gives quotients that are then not used).
-        float u[4];
-        geometry::detail::quotientsOf(q, len, u);
-        const bool unit = Wide(len) > geometry::detail::Epsilon<float>::value;
-        const float x = unit ? u[0] : 0;
-        const float y = unit ? u[1] : 0;
-        const float z = unit ? u[2] : 0;
-        const float w = unit ? u[3] : 1;
-        m[0][0] = narrow<float>(1 - 2 * (Wide(y) * y + Wide(z) * z));
-        m[0][1] = narrow<float>(2 * (Wide(x) * y + Wide(z) * w));
-        m[0][2] = narrow<float>(2 * (Wide(z) * x - Wide(y) * w));
-        m[1][0] = narrow<float>(2 * (Wide(x) * y - Wide(z) * w));
-        m[1][1] = narrow<float>(1 - 2 * (Wide(z) * z + Wide(x) * x));
-        m[1][2] = narrow<float>(2 * (Wide(y) * z + Wide(x) * w));
-        m[2][0] = narrow<float>(2 * (Wide(z) * x + Wide(y) * w));
-        m[2][1] = narrow<float>(2 * (Wide(y) * z - Wide(x) * w));
-        m[2][2] = narrow<float>(1 - 2 * (Wide(y) * y + Wide(x) * x));
-        m[0][3] = m[1][3] = m[2][3] = 0;
-        m[3][0] = m[3][1] = m[3][2] = 0;
-        m[3][3] = 1;
+        // length after many products still gives a rotation.
+        geometry::detail::rotkernels::floatMatrix(&quaternion[0], m.get());
     }
 
     /// dst = src rotated by the quaternion as stored (not normalised), so the

@@ -13,11 +13,14 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "BitCompare.h"
 #include "RotKinds.h"
 #include "geometry/detail/CorrectlyRounded.h"
+#include "geometry/detail/RotKernels.h"
 #include "geometry/detail/RoundedOps.h"
 
 namespace {
@@ -121,9 +124,10 @@ void modelMatrix(const double (&q)[4], double (&m)[4][4])
 
 /// Matrix to quaternion with one branch per case: w from a positive trace,
 /// else the component of the largest diagonal element (lower index on ties),
-/// then the scale of the whole matrix undone when [3][3] is not 1.
+/// then (unless undoWeight is false) the scale of the whole matrix undone
+/// when [3][3] is not 1.
 template <class T>
-void modelFromMatrix(const T (&m)[4][4], T (&q)[4])
+void modelFromMatrix(const T (&m)[4][4], T (&q)[4], bool undoWeight = true)
 {
     const T trace = rd<T>(double(m[0][0]) + m[1][1] + m[2][2]);
     if (trace > 0) {
@@ -146,7 +150,7 @@ void modelFromMatrix(const T (&m)[4][4], T (&q)[4])
         q[j] = rd<T>((double(m[i][j]) + m[j][i]) * h);
         q[k] = rd<T>((double(m[i][k]) + m[k][i]) * h);
     }
-    if (!(m[3][3] == 1)) {
+    if (undoWeight && !(m[3][3] == 1)) {
         const T f = rd<T>(1.0 / double(rd<T>(std::sqrt(double(m[3][3])))));
         for (T& c : q) c = rd<T>(double(c) * f);
     }
@@ -485,6 +489,203 @@ TYPED_TEST(FastPathRotation, SetMatrixMatchesModel)
             modelMatrix(q, m);
             m[at / 4][at % 4] = s;
             check(m);
+        }
+    }
+}
+
+// ---- each form of the product and matrix kernels ---------------------------
+
+// The tests above run the form the build picks; these run every form the
+// target has (the portable one everywhere, the vector one with SSE2) on the
+// same kinds of input, so that a form the build does not pick is checked too.
+
+template <class T>
+using ProductKernel = void (*)(const T*, const T*, T*, const char*);
+
+template <class T>
+std::vector<std::pair<const char*, ProductKernel<T>>> productKernels()
+{
+    namespace k = geometry::detail::rotkernels;
+    std::vector<std::pair<const char*, ProductKernel<T>>> forms{{"portable", &k::productPortable<T>}};
+#ifdef GEOMETRY_ROTKERNELS_SSE2
+    if constexpr (std::is_same<T, float>::value) {
+        forms.emplace_back("sse2", &k::sse2::productFloat);
+    } else {
+        forms.emplace_back("sse2", &k::sse2::productDouble);
+    }
+#endif
+    return forms;
+}
+
+TYPED_TEST(FastPathRotation, EveryProductKernelMatchesModel)
+{
+    using T = typename TypeParam::T;
+    for (const auto& [name, kernel] : productKernels<T>()) {
+        std::mt19937 rng(107);
+        auto check = [&, name = name, kernel = kernel](const T(&a)[4], const T(&b)[4]) {
+            T want[4];
+            modelProduct(a, b, want);
+            T got[4];
+            kernel(a, b, got, "");
+            EXPECT_TRUE(sameBitsN(got, want, 4)) << name << "\na = " << show(a, 4) << "\nb = " << show(b, 4);
+            // In place, the result over the first factor.
+            T inPlace[4] = {a[0], a[1], a[2], a[3]};
+            kernel(inPlace, b, inPlace, "");
+            EXPECT_TRUE(sameBitsN(inPlace, want, 4)) << name << " in place";
+        };
+        for (int n = 0; n < randomCases; ++n) {
+            T a[4], b[4];
+            randomQuaternion(rng, a);
+            randomQuaternion(rng, b);
+            check(a, b);
+        }
+        for (const T s : specials<T>()) {
+            for (int slot = 0; slot < 8; ++slot) {
+                T a[4], b[4];
+                randomQuaternion(rng, a);
+                randomQuaternion(rng, b);
+                (slot < 4 ? a[slot] : b[slot - 4]) = s;
+                check(a, b);
+            }
+        }
+        // Zero quaternions and products, signed zeros in every slot, and
+        // products that cancel to zero.
+        const T zero[4] = {0, 0, 0, 0};
+        const T unit[4] = {0, 0, 0, 1};
+        const T negZero[4] = {-T(0), -T(0), -T(0), -T(0)};
+        const T mixed[4] = {-T(0), T(0), -T(0), T(1)};
+        const T cancelA[4] = {1, 1, 0, 0};
+        const T cancelB[4] = {0, 0, 1, 1};
+        check(zero, unit);
+        check(unit, zero);
+        check(negZero, negZero);
+        check(negZero, unit);
+        check(mixed, negZero);
+        check(cancelA, cancelB);
+        check(cancelB, cancelA);
+        check(cancelA, cancelA);
+    }
+}
+
+TEST(FastPathRotationFloat, EveryMatrixKernelMatchesModel)
+{
+    namespace k = geometry::detail::rotkernels;
+    using Kernel = void (*)(const float*, float(&)[4][4]);
+    std::vector<std::pair<const char*, Kernel>> forms{{"portable", &k::floatMatrixPortable}};
+#ifdef GEOMETRY_ROTKERNELS_SSE2
+    forms.emplace_back("sse2", &k::sse2::floatMatrix);
+#endif
+    for (const auto& [name, kernel] : forms) {
+        std::mt19937 rng(108);
+        auto check = [&, name = name, kernel = kernel](const float(&q)[4]) {
+            float want[4][4];
+            modelMatrix(q, want);
+            float got[4][4];
+            kernel(q, got);
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_TRUE(sameBitsN(got[i], want[i], 4)) << name << ": row " << i << " of " << show(q, 4);
+            }
+        };
+        for (int n = 0; n < randomCases; ++n) {
+            float q[4];
+            randomQuaternion(rng, q);
+            check(q);
+        }
+        for (const float s : specials<float>()) {
+            for (int slot = 0; slot < 4; ++slot) {
+                float q[4];
+                randomQuaternion(rng, q);
+                q[slot] = s;
+                check(q);
+            }
+        }
+        // Signed zeros where the sums of two products are zero (the sign of
+        // each off-diagonal zero must come through the scaling by 2), the
+        // identity threshold and the zero quaternion.
+        const float eps = std::numeric_limits<float>::epsilon();
+        const float cases[][4] = {{0, 0, 0, 0},
+                                  {-0.0f, 0, 0, -0.0f},
+                                  {-0.0f, 1, -0.0f, 1},
+                                  {1, -0.0f, -0.0f, -0.0f},
+                                  {-0.0f, -0.0f, -0.0f, 1},
+                                  {-0.0f, -0.0f, 1, -0.0f},
+                                  {0, -0.0f, 1, 0},
+                                  {1, 1, 1, 1},
+                                  {-1, 1, -1, 1},
+                                  {eps, 0, 0, 0},
+                                  {0, 0, 0, eps * 1.0000002f},
+                                  {0, eps * 0.75f, 0, eps * 0.75f},
+                                  {std::numeric_limits<float>::denorm_min(), 0, 0, 1},
+                                  {-std::numeric_limits<float>::denorm_min(), 0, 1, 0}};
+        for (const auto& q : cases) check(q);
+    }
+}
+
+// The kernel alone, before the weight at [3][3] is undone: every case
+// (positive trace, each diagonal element largest) and the ties between them.
+TYPED_TEST(FastPathRotation, FromMatrixKernelMatchesModel)
+{
+    using T = typename TypeParam::T;
+    {
+        std::mt19937 rng(109);
+        auto check = [](const T(&m)[4][4]) {
+            T want[4];
+            modelFromMatrix(m, want, false);
+            T got[4];
+            geometry::detail::rotkernels::fromMatrix(m, got);
+            const ::testing::AssertionResult same = sameBitsN(got, want, 4);
+            if (!same) {
+                std::string text;
+                for (int i = 0; i < 4; ++i) text += "\n" + show(m[i], 4);
+                ADD_FAILURE() << same.message() << "\nmatrix:" << text;
+            }
+        };
+        // Every case (positive trace, each diagonal element largest) about
+        // as often as random rotations give it, then random blocks.
+        for (int n = 0; n < randomCases; ++n) {
+            T q[4];
+            randomQuaternion(rng, q);
+            T m[4][4];
+            modelMatrix(q, m);
+            check(m);
+        }
+        for (int n = 0; n < randomCases; ++n) {
+            T m[4][4];
+            for (auto& row : m)
+                for (T& e : row) e = randomValue<T>(rng);
+            check(m);
+        }
+        // Ties between diagonal elements (each pair and all three), traces
+        // at zero of either sign, NaN on the diagonal and in the trace.
+        const T nan = std::numeric_limits<T>::quiet_NaN();
+        const T inf = std::numeric_limits<T>::infinity();
+        const T tiny = std::numeric_limits<T>::denorm_min();
+        const T diagonals[][3] = {{-1, -1, -1},   {-1, -1, -2},   {-2, -1, -1},  {-1, -2, -1},     {0, 0, 0},
+                                  {-T(0), 0, 0},  {1, -1, 0},     {0, 0, -T(0)}, {tiny, -tiny, 0}, {nan, 1, 1},
+                                  {1, nan, 1},    {1, 1, nan},    {-1, nan, 0},  {inf, -inf, 0},   {-inf, -inf, -inf},
+                                  {0.5, 0.5, -1}, {-1, 0.5, 0.5}, {0.5, -1, 0.5}};
+        const T weights[] = {1, 4, 0, -1, inf, nan};
+        for (const auto& d : diagonals) {
+            for (const T w : weights) {
+                T m[4][4];
+                for (auto& row : m)
+                    for (T& e : row) e = rd<T>(std::uniform_real_distribution<double>(-1, 1)(rng));
+                m[0][0] = d[0];
+                m[1][1] = d[1];
+                m[2][2] = d[2];
+                m[3][3] = w;
+                check(m);
+            }
+        }
+        for (const T s : specials<T>()) {
+            for (int at = 0; at < 16; ++at) {
+                T q[4];
+                randomQuaternion(rng, q);
+                T m[4][4];
+                modelMatrix(q, m);
+                m[at / 4][at % 4] = s;
+                check(m);
+            }
         }
     }
 }

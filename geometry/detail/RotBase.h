@@ -15,6 +15,7 @@
 #include "geometry/Export.h"
 #include "geometry/detail/Family.h"
 #include "geometry/detail/Precision.h"
+#include "geometry/detail/RotKernels.h"
 #include "geometry/detail/RoundedOps.h"
 #include "geometry/divideCheck.h"
 
@@ -113,24 +114,10 @@ public:
     /// normalised.
     Self& operator*=(const Self& q) noexcept
     {
-        // Read all eight components first: q may be this rotation.
-        const T tx = quaternion[0], ty = quaternion[1], tz = quaternion[2], tw = quaternion[3];
-        const T qx = q.quaternion[0], qy = q.quaternion[1], qz = q.quaternion[2], qw = q.quaternion[3];
-        if constexpr (std::is_same<T, float>::value && fusedFloatMultiplyAdd) {
-            // Each sum in the order written below, its products exact.
-            return set(narrow<T>(minusProduct(productPlus(qy, tz, productPlus(qx, tw, Wide(qw) * tx)), qz, ty)),
-                       narrow<T>(productPlus(qz, tx, productPlus(qy, tw, minusProduct(Wide(qw) * ty, qx, tz)))),
-                       narrow<T>(productPlus(qz, tw, minusProduct(productPlus(qx, ty, Wide(qw) * tz), qy, tx))),
-                       narrow<T>(minusProduct(minusProduct(minusProduct(Wide(qw) * tw, qx, tx), qy, ty), qz, tz)));
-        } else {
-            // Each product rounded on its own, whatever the vectoriser makes
-            // of the alternating signs (see separatelyRounded).
-            const auto p = [](T a, T b) { return separatelyRounded(Wide(a) * b); };
-            return set(narrow<T>(p(qw, tx) + p(qx, tw) + p(qy, tz) - p(qz, ty)),
-                       narrow<T>(p(qw, ty) - p(qx, tz) + p(qy, tw) + p(qz, tx)),
-                       narrow<T>(p(qw, tz) + p(qx, ty) - p(qy, tx) + p(qz, tw)),
-                       narrow<T>(p(qw, tw) - p(qx, tx) - p(qy, ty) - p(qz, tz)));
-        }
+        // The kernel reads all eight components before it stores: q may be
+        // this rotation.
+        rotkernels::product(&quaternion[0], &q.quaternion[0], &quaternion[0], Vec4::divideSignature);
+        return self();
     }
 
     /// Multiplies the four components by s without normalising: for s > 0
@@ -187,30 +174,9 @@ public:
     /// bottom row and last column are otherwise ignored. Not normalised.
     Self& setMatrix(const Mat44& m) noexcept
     {
-        const T trace = narrow<T>(Wide(m[0][0]) + m[1][1] + m[2][2]);
-        // The root and the quotient 0.5/s are single operations on T values:
-        // T's own root and divider give the same bits.
-        if (trace > 0) {
-            const T s = rootOf(narrow<T>(Wide(trace) + m[3][3]));
-            const T r = quotientOf(T(0.5), s);
-            quaternion.set(narrow<T>((Wide(m[1][2]) - m[2][1]) * r), narrow<T>((Wide(m[2][0]) - m[0][2]) * r),
-                           narrow<T>((Wide(m[0][1]) - m[1][0]) * r), narrow<T>(Wide(s) * 0.5));
-        } else {
-            // Strict tests: on a tie the lower index keeps the choice.
-            int i = 0;
-            if (m[0][0] < m[1][1]) i = 1;
-            if (m[i][i] < m[2][2]) i = 2;
-            const int j = (i + 1) % 3;
-            const int k = (j + 1) % 3;
-            const T s = rootOf(narrow<T>(Wide(m[i][i]) - (Wide(m[j][j]) + m[k][k]) + m[3][3]));
-            const T r = quotientOf(T(0.5), s);
-            quaternion[i] = narrow<T>(Wide(s) * 0.5);
-            quaternion[3] = narrow<T>((Wide(m[j][k]) - m[k][j]) * r);
-            quaternion[j] = narrow<T>((Wide(m[i][j]) + m[j][i]) * r);
-            quaternion[k] = narrow<T>((Wide(m[i][k]) + m[k][i]) * r);
-        }
+        rotkernels::fromMatrix(m.get(), &quaternion[0]);
         // A homogeneous matrix scaled as a whole by N carries N at [3][3] and N
-        // in the block, so the square roots above picked up a factor sqrt(N).
+        // in the block, so the kernel's square root picked up a factor sqrt(N).
         if (!(m[3][3] == 1)) self() *= narrow<T>(Wide(1) / rootOf(m[3][3]));
         return self();
     }

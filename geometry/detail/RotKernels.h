@@ -1,0 +1,347 @@
+// The rotation product and the float class's rotation matrix as kernels on
+// plain arrays, each in two forms with the same bits: a portable one (every
+// expression as the rounding rules state it, scalar) and one on SSE2 vectors
+// of two doubles where the target has them. RotBase and SbRotf call the
+// fastest form the build allows; the tests call both.
+//
+// Why the vector forms give the same bits: each lane performs exactly the
+// operations of the scalar statement, in the same order. A term subtracted
+// in the scalar form is added with its operand negated (a − b·c is
+// a + b·(−c) in IEEE arithmetic, signed zeros included), and the factor 2 of
+// the matrix is an exact scaling. In single precision a product of two
+// floats is exact in double, so a fused multiply-add over it rounds as the
+// separate operations do.
+#ifndef GEOMETRY_DETAIL_ROTKERNELS_H
+#define GEOMETRY_DETAIL_ROTKERNELS_H
+
+#include <type_traits>
+
+#include "geometry/detail/Precision.h"
+#include "geometry/detail/RoundedOps.h"
+#include "geometry/divideCheck.h"
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define GEOMETRY_ROTKERNELS_SSE2 1
+#if defined(__FMA__)
+#include <immintrin.h>
+#endif
+#endif
+
+namespace geometry {
+namespace detail {
+namespace rotkernels {
+
+/// Scales the four values at v to unit length as the vectors' normalize
+/// does (the rounded squared length summed in order, its root, the rounded
+/// reciprocal, one product per value); a zero or NaN length leaves v as it
+/// is.
+template <class T>
+inline void normalisePortable(T (&v)[4], const char* signature) noexcept
+{
+    Wide sum = Wide(v[0]) * v[0];
+    if constexpr (std::is_same<T, float>::value && fusedFloatMultiplyAdd) {
+        for (int i = 1; i < 4; ++i) sum = productPlus(v[i], v[i], sum);
+    } else {
+        for (int i = 1; i < 4; ++i) sum += Wide(v[i]) * v[i];
+    }
+    const T len = rootOf(narrow<T>(sum));
+    if (len > 0) {
+        ::divideCheck(signature, len);
+        const T r = quotientOf(T(1), len);
+        for (T& c : v) c = productOf(c, r);
+    }
+}
+
+/// out = the Hamilton product q·t ("first t, then q"), normalised; out may
+/// be t or q. signature goes to the division hook with the length.
+template <class T>
+inline void productPortable(const T* t, const T* q, T* out, const char* signature) noexcept
+{
+    const T tx = t[0], ty = t[1], tz = t[2], tw = t[3];
+    const T qx = q[0], qy = q[1], qz = q[2], qw = q[3];
+    T r[4];
+    if constexpr (std::is_same<T, float>::value && fusedFloatMultiplyAdd) {
+        // Each sum in the order written below, its products exact.
+        r[0] = narrow<T>(minusProduct(productPlus(qy, tz, productPlus(qx, tw, Wide(qw) * tx)), qz, ty));
+        r[1] = narrow<T>(productPlus(qz, tx, productPlus(qy, tw, minusProduct(Wide(qw) * ty, qx, tz))));
+        r[2] = narrow<T>(productPlus(qz, tw, minusProduct(productPlus(qx, ty, Wide(qw) * tz), qy, tx)));
+        r[3] = narrow<T>(minusProduct(minusProduct(minusProduct(Wide(qw) * tw, qx, tx), qy, ty), qz, tz));
+    } else {
+        // Each product rounded on its own, whatever the vectoriser makes of
+        // the alternating signs (see separatelyRounded).
+        const auto p = [](T a, T b) { return separatelyRounded(Wide(a) * b); };
+        r[0] = narrow<T>(p(qw, tx) + p(qx, tw) + p(qy, tz) - p(qz, ty));
+        r[1] = narrow<T>(p(qw, ty) - p(qx, tz) + p(qy, tw) + p(qz, tx));
+        r[2] = narrow<T>(p(qw, tz) + p(qx, ty) - p(qy, tx) + p(qz, tw));
+        r[3] = narrow<T>(p(qw, tw) - p(qx, tx) - p(qy, ty) - p(qz, tz));
+    }
+    normalisePortable(r, signature);
+    for (int i = 0; i < 4; ++i) out[i] = r[i];
+}
+
+/// The float class's rotation matrix (16 values, row by row) of q
+/// normalised: the root of the rounded squared length and the four
+/// quotients are float operations (same bits as in double); a length of at
+/// most 2^-23 or NaN gives the identity.
+inline void floatMatrixPortable(const float* q, float (&m)[4][4]) noexcept
+{
+    const Wide sum = Wide(q[0]) * q[0] + Wide(q[1]) * q[1] + Wide(q[2]) * q[2] + Wide(q[3]) * q[3];
+    const float len = rootOf(narrow<float>(sum));
+    const bool unit = Wide(len) > Epsilon<float>::value;
+    const float x = unit ? quotientOf(q[0], len) : 0;
+    const float y = unit ? quotientOf(q[1], len) : 0;
+    const float z = unit ? quotientOf(q[2], len) : 0;
+    const float w = unit ? quotientOf(q[3], len) : 1;
+    m[0][0] = narrow<float>(1 - 2 * (Wide(y) * y + Wide(z) * z));
+    m[0][1] = narrow<float>(2 * (Wide(x) * y + Wide(z) * w));
+    m[0][2] = narrow<float>(2 * (Wide(z) * x - Wide(y) * w));
+    m[1][0] = narrow<float>(2 * (Wide(x) * y - Wide(z) * w));
+    m[1][1] = narrow<float>(1 - 2 * (Wide(z) * z + Wide(x) * x));
+    m[1][2] = narrow<float>(2 * (Wide(y) * z + Wide(x) * w));
+    m[2][0] = narrow<float>(2 * (Wide(z) * x + Wide(y) * w));
+    m[2][1] = narrow<float>(2 * (Wide(y) * z - Wide(x) * w));
+    m[2][2] = narrow<float>(1 - 2 * (Wide(y) * y + Wide(x) * x));
+    m[0][3] = m[1][3] = m[2][3] = 0;
+    m[3][0] = m[3][1] = m[3][2] = 0;
+    m[3][3] = 1;
+}
+
+/// One diagonal case of fromMatrix: I is the index of the largest diagonal
+/// element, J and K follow it cyclically. Constant indices let the four
+/// components go out as one vector store.
+template <int I, class T>
+inline void fromMatrixDiagonal(const T (&m)[4][4], T* q) noexcept
+{
+    constexpr int J = (I + 1) % 3;
+    constexpr int K = (J + 1) % 3;
+    const T s = rootOf(narrow<T>(Wide(m[I][I]) - (Wide(m[J][J]) + m[K][K]) + m[3][3]));
+    const T r = quotientOf(T(0.5), s);
+    T v[4];
+    v[I] = narrow<T>(Wide(s) * 0.5);
+    v[3] = narrow<T>((Wide(m[J][K]) - m[K][J]) * r);
+    v[J] = narrow<T>((Wide(m[I][J]) + m[J][I]) * r);
+    v[K] = narrow<T>((Wide(m[I][K]) + m[K][I]) * r);
+    for (int n = 0; n < 4; ++n) q[n] = v[n];
+}
+
+/// setMatrix's quaternion of the upper-left block of m, before the weight
+/// at [3][3] is undone: w from a positive trace, else the component of the
+/// largest diagonal element (the lower index on ties). The root and the
+/// quotient 0.5/s are single operations on T values: T's own root and
+/// divider give the same bits. The case is chosen by branches: the data
+/// decide them unpredictably, but a branch-free selection puts loads and
+/// table look-ups on the path to the root, and measured slower.
+template <class T>
+inline void fromMatrix(const T (&m)[4][4], T* q) noexcept
+{
+    const T trace = narrow<T>(Wide(m[0][0]) + m[1][1] + m[2][2]);
+    if (trace > 0) {
+        const T s = rootOf(narrow<T>(Wide(trace) + m[3][3]));
+        const T r = quotientOf(T(0.5), s);
+        q[0] = narrow<T>((Wide(m[1][2]) - m[2][1]) * r);
+        q[1] = narrow<T>((Wide(m[2][0]) - m[0][2]) * r);
+        q[2] = narrow<T>((Wide(m[0][1]) - m[1][0]) * r);
+        q[3] = narrow<T>(Wide(s) * 0.5);
+    } else if (m[0][0] < m[1][1]) {
+        // Strict tests: on a tie the lower index keeps the choice.
+        if (m[1][1] < m[2][2]) {
+            fromMatrixDiagonal<2>(m, q);
+        } else {
+            fromMatrixDiagonal<1>(m, q);
+        }
+    } else if (m[0][0] < m[2][2]) {
+        fromMatrixDiagonal<2>(m, q);
+    } else {
+        fromMatrixDiagonal<0>(m, q);
+    }
+}
+
+#ifdef GEOMETRY_ROTKERNELS_SSE2
+
+namespace sse2 {
+
+/// a·b + c in each lane with the product exact (float operands widened):
+/// fused where the target has FMA, else two operations with the same bits.
+inline __m128d exactProductPlus(__m128d a, __m128d b, __m128d c) noexcept
+{
+#ifdef __FMA__
+    return _mm_fmadd_pd(a, b, c);
+#else
+    return _mm_add_pd(_mm_mul_pd(a, b), c);
+#endif
+}
+
+/// a·b, opaque to the optimiser where it could fuse it with the sum it goes
+/// into (see separatelyRounded): the double product keeps its own rounding.
+inline __m128d roundedProduct(__m128d a, __m128d b) noexcept
+{
+    __m128d p = _mm_mul_pd(a, b);
+#if defined(__GNUC__) && defined(__FMA__)
+    __asm__("" : "+x"(p));
+#endif
+    return p;
+}
+
+/// lo·lo + hi·hi summed lane by lane in the order x, y, z, w (lo = (x, y),
+/// hi = (z, w)), in the low lane: the squared length as the scalar loop
+/// sums it.
+template <bool exactProducts>
+inline __m128d squaredLength(__m128d lo, __m128d hi) noexcept
+{
+    const __m128d sl = exactProducts ? _mm_mul_pd(lo, lo) : roundedProduct(lo, lo);
+    const __m128d sh = exactProducts ? _mm_mul_pd(hi, hi) : roundedProduct(hi, hi);
+    __m128d sum = _mm_add_sd(sl, _mm_unpackhi_pd(sl, sl));
+    sum = _mm_add_sd(sum, sh);
+    return _mm_add_sd(sum, _mm_unpackhi_pd(sh, sh));
+}
+
+/// The Hamilton product q·t of double pairs (x, y) and (z, w), before
+/// rounding: out = (x, y) and (z, w) of the product, each lane summed as
+/// productPortable sums it.
+template <bool exactProducts>
+inline void product(__m128d t01, __m128d t23, __m128d q01, __m128d q23, __m128d& lo, __m128d& hi) noexcept
+{
+    const __m128d signHigh = _mm_set_pd(-0.0, 0.0);
+    const __m128d qx = _mm_unpacklo_pd(q01, q01);
+    const __m128d qy = _mm_unpackhi_pd(q01, q01);
+    const __m128d qz = _mm_unpacklo_pd(q23, q23);
+    const __m128d qw = _mm_unpackhi_pd(q23, q23);
+    // (tw, −tz), (ty, −tx), (−ty, tx), (−tx, −ty).
+    const __m128d s23 = _mm_xor_pd(_mm_shuffle_pd(t23, t23, 1), signHigh);
+    const __m128d s01 = _mm_xor_pd(_mm_shuffle_pd(t01, t01, 1), signHigh);
+    const __m128d m01 = _mm_xor_pd(s01, _mm_set1_pd(-0.0));
+    const __m128d n01 = _mm_xor_pd(t01, _mm_set1_pd(-0.0));
+    if constexpr (exactProducts) {
+        lo = exactProductPlus(qz, m01, exactProductPlus(qy, t23, exactProductPlus(qx, s23, _mm_mul_pd(qw, t01))));
+        hi = exactProductPlus(qz, s23, exactProductPlus(qy, n01, exactProductPlus(qx, s01, _mm_mul_pd(qw, t23))));
+    } else {
+        lo = _mm_add_pd(
+            _mm_add_pd(_mm_add_pd(roundedProduct(qw, t01), roundedProduct(qx, s23)), roundedProduct(qy, t23)),
+            roundedProduct(qz, m01));
+        hi = _mm_add_pd(
+            _mm_add_pd(_mm_add_pd(roundedProduct(qw, t23), roundedProduct(qx, s01)), roundedProduct(qy, n01)),
+            roundedProduct(qz, s23));
+    }
+}
+
+/// productPortable for float, on vectors.
+inline void productFloat(const float* t, const float* q, float* out, const char* signature) noexcept
+{
+    const __m128 tv = _mm_loadu_ps(t);
+    const __m128 qv = _mm_loadu_ps(q);
+    __m128d lo, hi;
+    product<true>(_mm_cvtps_pd(tv), _mm_cvtps_pd(_mm_movehl_ps(tv, tv)), _mm_cvtps_pd(qv),
+                  _mm_cvtps_pd(_mm_movehl_ps(qv, qv)), lo, hi);
+    const __m128 p = _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi));
+    const __m128d sum = squaredLength<true>(_mm_cvtps_pd(p), _mm_cvtps_pd(_mm_movehl_ps(p, p)));
+    const __m128 len = _mm_sqrt_ss(_mm_cvtsd_ss(_mm_setzero_ps(), sum));
+    if (_mm_cvtss_f32(len) > 0) {
+        ::divideCheck(signature, _mm_cvtss_f32(len));
+        const __m128 r = _mm_div_ss(_mm_set_ss(1.0f), len);
+        _mm_storeu_ps(out, _mm_mul_ps(p, _mm_shuffle_ps(r, r, 0)));
+    } else {
+        _mm_storeu_ps(out, p);
+    }
+}
+
+/// productPortable for double, on vectors.
+inline void productDouble(const double* t, const double* q, double* out, const char* signature) noexcept
+{
+    __m128d lo, hi;
+    product<false>(_mm_loadu_pd(t), _mm_loadu_pd(t + 2), _mm_loadu_pd(q), _mm_loadu_pd(q + 2), lo, hi);
+    const __m128d sum = squaredLength<false>(lo, hi);
+    const __m128d len = _mm_sqrt_sd(sum, sum);
+    if (_mm_cvtsd_f64(len) > 0) {
+        ::divideCheck(signature, _mm_cvtsd_f64(len));
+        __m128d r = _mm_div_sd(_mm_set_sd(1.0), len);
+        r = _mm_unpacklo_pd(r, r);
+        lo = _mm_mul_pd(lo, r);
+        hi = _mm_mul_pd(hi, r);
+    }
+    _mm_storeu_pd(out, lo);
+    _mm_storeu_pd(out + 2, hi);
+}
+
+/// floatMatrixPortable on vectors: the ten products in six lane pairs, the
+/// nine sums in five, scaled by 2 and offset by 1 on the diagonal in one
+/// multiply-add each (the factor 2 is exact, and 2·s + (−0) is 2·s for
+/// every s, its sign included).
+inline void floatMatrix(const float* q, float (&m)[4][4]) noexcept
+{
+    const __m128 qv = _mm_loadu_ps(q);
+    const __m128 len = _mm_sqrt_ss(
+        _mm_cvtsd_ss(_mm_setzero_ps(), squaredLength<true>(_mm_cvtps_pd(qv), _mm_cvtps_pd(_mm_movehl_ps(qv, qv)))));
+    if (!(_mm_cvtss_f32(len) > 1.1920928955078125e-07f)) {
+        _mm_storeu_ps(m[0], _mm_set_ss(1.0f));
+        _mm_storeu_ps(m[1], _mm_set_ps(0, 0, 1, 0));
+        _mm_storeu_ps(m[2], _mm_set_ps(0, 1, 0, 0));
+        _mm_storeu_ps(m[3], _mm_set_ps(1, 0, 0, 0));
+        return;
+    }
+    const __m128 u = _mm_div_ps(qv, _mm_shuffle_ps(len, len, 0));
+    const __m128d xy = _mm_cvtps_pd(u);
+    const __m128d zw = _mm_cvtps_pd(_mm_movehl_ps(u, u));
+    // The ten products, each exact: six multiplications of lane pairs.
+    const __m128d xxyy = _mm_mul_pd(xy, xy);
+    const __m128d zzww = _mm_mul_pd(zw, zw);
+    const __m128d xzyw = _mm_mul_pd(xy, zw);
+    const __m128d xwyz = _mm_mul_pd(xy, _mm_shuffle_pd(zw, zw, 1));
+    const __m128d xyyx = _mm_mul_pd(xy, _mm_shuffle_pd(xy, xy, 1));
+    const __m128d zwwz = _mm_mul_pd(zw, _mm_shuffle_pd(zw, zw, 1));
+    // (zx, yz) ± (yw, xw): halves of m20, m12 and of m02, m21.
+    const __m128d a = _mm_shuffle_pd(xzyw, xwyz, 2);
+    const __m128d b = _mm_shuffle_pd(xzyw, xwyz, 1);
+    const __m128d s2 = _mm_add_pd(a, b);
+    const __m128d s3 = _mm_sub_pd(a, b);
+    // (yy + zz, xy + zw): m00, m01; (xy − zw, zz + xx): m10, m11; yy + xx.
+    const __m128d s0 = _mm_add_pd(_mm_shuffle_pd(xxyy, xyyx, 1), _mm_unpacklo_pd(zzww, zwwz));
+    const __m128d s1 =
+        _mm_add_pd(_mm_unpacklo_pd(xyyx, zzww), _mm_xor_pd(_mm_unpacklo_pd(zwwz, xxyy), _mm_set_pd(0.0, -0.0)));
+    const __m128d s4 = _mm_add_sd(_mm_unpackhi_pd(xxyy, xxyy), xxyy);
+    const __m128 r0 = _mm_cvtpd_ps(exactProductPlus(s0, _mm_set_pd(2.0, -2.0), _mm_set_pd(-0.0, 1.0)));
+    const __m128 r1 = _mm_cvtpd_ps(exactProductPlus(s1, _mm_set_pd(-2.0, 2.0), _mm_set_pd(1.0, -0.0)));
+    const __m128 r2 = _mm_cvtpd_ps(_mm_add_pd(s2, s2)); // m20, m12
+    const __m128 r3 = _mm_cvtpd_ps(_mm_add_pd(s3, s3)); // m02, m21
+    const __m128 r4 = _mm_cvtsd_ss(_mm_setzero_ps(), exactProductPlus(s4, _mm_set_sd(-2.0), _mm_set_sd(1.0)));
+    const __m128 r23 = _mm_unpacklo_ps(r2, r3); // m20, m02, m12, m21
+    _mm_storeu_ps(m[0], _mm_shuffle_ps(r0, r3, _MM_SHUFFLE(2, 0, 1, 0)));
+    _mm_storeu_ps(m[1], _mm_shuffle_ps(r1, r2, _MM_SHUFFLE(2, 1, 1, 0)));
+    _mm_storeu_ps(m[2], _mm_shuffle_ps(r23, r4, _MM_SHUFFLE(1, 0, 3, 0)));
+    _mm_storeu_ps(m[3], _mm_set_ps(1, 0, 0, 0));
+}
+
+} // namespace sse2
+
+#endif
+
+/// The product kernel the build uses.
+template <class T>
+inline void product(const T* t, const T* q, T* out, const char* signature) noexcept
+{
+#ifdef GEOMETRY_ROTKERNELS_SSE2
+    if constexpr (std::is_same<T, float>::value) {
+        sse2::productFloat(t, q, out, signature);
+    } else {
+        sse2::productDouble(t, q, out, signature);
+    }
+#else
+    productPortable(t, q, out, signature);
+#endif
+}
+
+/// The float matrix kernel the build uses.
+inline void floatMatrix(const float* q, float (&m)[4][4]) noexcept
+{
+#ifdef GEOMETRY_ROTKERNELS_SSE2
+    sse2::floatMatrix(q, m);
+#else
+    floatMatrixPortable(q, m);
+#endif
+}
+
+} // namespace rotkernels
+} // namespace detail
+} // namespace geometry
+
+#endif
