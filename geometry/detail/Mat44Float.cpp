@@ -79,7 +79,7 @@ const FloatMatrixKernels* floatMatrixKernelsOf(FloatMatrixPath p) noexcept
 FloatMatrixKernels floatMatrixKernels = baseline;
 
 namespace {
-[[maybe_unused]] const bool chosen = [] {
+[[maybe_unused]] const bool chosen = []() noexcept {
     floatMatrixKernels = widest();
     return true;
 }();
