@@ -50,15 +50,15 @@ extern GEOMETRY_EXPORT FloatMatrixKernels floatMatrixKernels;
 enum class FloatMatrixPath : int { sse2 = 0, avx2 = 1, avx512 = 2 };
 
 /// The kernels of path p, or nullptr where this build or CPU lacks them.
-GEOMETRY_EXPORT const FloatMatrixKernels* floatMatrixKernelsOf(FloatMatrixPath p) noexcept;
+const FloatMatrixKernels* floatMatrixKernelsOf(FloatMatrixPath p) noexcept;
 
 /// Makes floatMatrixKernels those of path p (the tests run each path this
 /// way; not safe while other threads multiply). False, and nothing changed,
 /// when p is not available.
-GEOMETRY_EXPORT bool setFloatMatrixPath(FloatMatrixPath p) noexcept;
+bool setFloatMatrixPath(FloatMatrixPath p) noexcept;
 
 /// Goes back to the widest available path.
-GEOMETRY_EXPORT void resetFloatMatrixPath() noexcept;
+void resetFloatMatrixPath() noexcept;
 
 // Each instruction set's table, or nullptr where this build has none.
 const FloatMatrixKernels* avx2FloatMatrixKernels() noexcept;
