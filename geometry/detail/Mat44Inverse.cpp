@@ -183,6 +183,12 @@ constexpr float tinyPivot = 1e-6f;
 
 } // namespace
 
+template <class T>
+bool invertGeneralPortable(const T (&m)[4][4], T (&result)[4][4]) noexcept
+{
+    return invertGeneral(m, result);
+}
+
 bool inversePathAvailable(InversePath p) noexcept
 {
     switch (p) {
@@ -287,6 +293,8 @@ void luSolve(const T (&lu)[4][4], const int index[4], T b[4]) noexcept
     for (int i = 0; i < 4; ++i) b[i] = x[i];
 }
 
+template bool invertGeneralPortable<float>(const float (&)[4][4], float (&)[4][4]) noexcept;
+template bool invertGeneralPortable<double>(const double (&)[4][4], double (&)[4][4]) noexcept;
 template bool invert<float>(const float (&)[4][4], float (&)[4][4]) noexcept;
 template bool invert<double>(const double (&)[4][4], double (&)[4][4]) noexcept;
 template void luFactorize<float>(float (&)[4][4], int[4], float&) noexcept;

@@ -48,6 +48,7 @@ struct Lanes<float> {
     static V div(V a, V b) noexcept { return _mm_div_ps(a, b); }
     static V bitAnd(V a, V b) noexcept { return _mm_and_ps(a, b); }
     static V bitOr(V a, V b) noexcept { return _mm_or_ps(a, b); }
+    static V bitXor(V a, V b) noexcept { return _mm_xor_ps(a, b); }
     static V signFlip(V a) noexcept { return _mm_xor_ps(a, _mm_set1_ps(-0.0f)); }
     static V magnitude(V a) noexcept { return _mm_andnot_ps(_mm_set1_ps(-0.0f), a); }
     static V greater(V a, V b) noexcept { return _mm_cmp_ps(a, b, _CMP_GT_OQ); }
@@ -102,6 +103,20 @@ struct Lanes<float> {
         win = _mm_and_si128(win, _mm_cmpgt_epi32(_mm_add_epi32(v, _mm_setr_epi32(1, 0, 0, 0)), r3));
         return _mm_castsi128_ps(win);
     }
+    // Lane j takes lane j + R, counted modulo 4.
+    template <int R>
+    static V rotate(V a) noexcept
+    {
+        return _mm_permute_ps(a, R == 1 ? 0x39 : R == 2 ? 0x4E : 0x93);
+    }
+    // Lanes of a not below 0 (or NaN) compared as bit patterns: a > b in
+    // lanes where bump is 0, a >= b where it is 1.
+    static V patternGreater(V a, V b, int b0, int b1, int b2, int b3) noexcept
+    {
+        const __m128i bump = _mm_setr_epi32(b0, b1, b2, b3);
+        return _mm_castsi128_ps(_mm_cmpgt_epi32(_mm_add_epi32(_mm_castps_si128(a), bump), _mm_castps_si128(b)));
+    }
+    static bool none(V a) noexcept { return _mm_testz_ps(a, a) != 0; }
     // a·b + c of floats, rounded in double, then to float.
     static V productPlus(V a, V b, V c) noexcept
     {
@@ -131,6 +146,7 @@ struct Lanes<double> {
     static V div(V a, V b) noexcept { return _mm256_div_pd(a, b); }
     static V bitAnd(V a, V b) noexcept { return _mm256_and_pd(a, b); }
     static V bitOr(V a, V b) noexcept { return _mm256_or_pd(a, b); }
+    static V bitXor(V a, V b) noexcept { return _mm256_xor_pd(a, b); }
     static V signFlip(V a) noexcept { return _mm256_xor_pd(a, _mm256_set1_pd(-0.0)); }
     static V magnitude(V a) noexcept { return _mm256_andnot_pd(_mm256_set1_pd(-0.0), a); }
     static V greater(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_GT_OQ); }
@@ -178,6 +194,18 @@ struct Lanes<double> {
         win = _mm256_and_si256(win, _mm256_cmpgt_epi64(_mm256_add_epi64(v, _mm256_setr_epi64x(1, 0, 0, 0)), r3));
         return _mm256_castsi256_pd(win);
     }
+    template <int R>
+    static V rotate(V a) noexcept
+    {
+        return _mm256_permute4x64_pd(a, R == 1 ? 0x39 : R == 2 ? 0x4E : 0x93);
+    }
+    static V patternGreater(V a, V b, int b0, int b1, int b2, int b3) noexcept
+    {
+        const __m256i bump = _mm256_setr_epi64x(b0, b1, b2, b3);
+        return _mm256_castsi256_pd(
+            _mm256_cmpgt_epi64(_mm256_add_epi64(_mm256_castpd_si256(a), bump), _mm256_castpd_si256(b)));
+    }
+    static bool none(V a) noexcept { return _mm256_testz_pd(a, a) != 0; }
     // Two roundings, never fused.
     static V productPlus(V a, V b, V c) noexcept { return add(mul(a, b), c); }
     static void transpose(V& r0, V& r1, V& r2, V& r3) noexcept
@@ -199,11 +227,36 @@ struct Lanes<double> {
     }
 };
 
+// The row the pivot search would choose, found without dividing: lane j
+// beats lane k when h_j·s_k > h_k·s_j (>= against a later lane), which for
+// exact products is the order of the quotients h/s. Lanes outside live must
+// hold h = 0 and s = 1, so that they never win and every live lane with a
+// finite sum beats them. The products are rounded, and quotients that differ
+// can round to the same value, so this is a guess the caller checks against
+// the real quotients.
+template <class T>
+typename Lanes<T>::V guessLargestQuotient(typename Lanes<T>::V h, typename Lanes<T>::V s,
+                                          typename Lanes<T>::V live) noexcept
+{
+    using L = Lanes<T>;
+    // Lane j meets lane j + R; those past lane 3 wrap round to earlier lanes,
+    // which win ties.
+    live = L::bitAnd(
+        live, L::patternGreater(L::mul(h, L::template rotate<1>(s)), L::mul(L::template rotate<1>(h), s), 1, 1, 1, 0));
+    live = L::bitAnd(
+        live, L::patternGreater(L::mul(h, L::template rotate<2>(s)), L::mul(L::template rotate<2>(h), s), 1, 1, 0, 0));
+    return L::bitAnd(
+        live, L::patternGreater(L::mul(h, L::template rotate<3>(s)), L::mul(L::template rotate<3>(h), s), 1, 0, 0, 0));
+}
+
 // One elimination step on the columns c, pivoting in column I. Returns the
-// pivot row as a one-lane mask, or 0 when no row qualifies (the matrix is
-// singular; c then holds values of no use, computed without trapping).
+// pivot row as a one-lane mask, or no lane when no row qualifies (the matrix
+// is singular; c then holds values of no use, computed without trapping).
+// The pivot is the guess of guessLargestQuotient; the lanes where the search
+// by quotients would choose differently are added to wrong, and the caller
+// discards the whole result when there are any.
 template <class T, int I>
-int eliminate(typename Lanes<T>::V (&c)[4]) noexcept
+typename Lanes<T>::V eliminate(typename Lanes<T>::V (&c)[4], typename Lanes<T>::V& wrong) noexcept
 {
     using L = Lanes<T>;
     using V = typename L::V;
@@ -228,12 +281,16 @@ int eliminate(typename Lanes<T>::V (&c)[4]) noexcept
         // the first magnitude is that magnitude, so the sum starts there.
         V sum = head;
         for (int k = I + 1; k < 4; ++k) sum = L::add(sum, L::magnitude(c[k]));
+        // A row whose head is 0 (or NaN) has no quotient above 0.
+        const V live = L::bitAnd(L::greater(head, L::zero()), L::template fromLane<I>());
+        win = guessLargestQuotient<T>(L::bitAnd(head, live), L::select(live, L::splat(T(1)), sum), live);
+        // The search by quotients, off the path the elimination waits on:
+        // rows above I, rows whose sum is not above 0 and NaN quotients
+        // never win; their quotient counts as 0.
         const V quotient = L::div(head, sum);
-        // Rows above I, rows whose sum is not above 0 and NaN quotients
-        // never win: their quotient counts as 0.
         const V usable =
             L::bitAnd(L::bitAnd(L::greater(sum, L::zero()), L::ordered(quotient)), L::template fromLane<I>());
-        win = L::firstLargest(L::bitAnd(quotient, usable));
+        wrong = L::bitOr(wrong, L::bitXor(win, L::firstLargest(L::bitAnd(quotient, usable))));
         pivinv = L::spread(reciprocal, win);
     }
     // Exchanging rows I and p: lane p of each column takes lane I's value;
@@ -249,7 +306,7 @@ int eliminate(typename Lanes<T>::V (&c)[4]) noexcept
         c[k] = L::template withLane<I>(L::productPlus(colI, scaled, exchanged), scaled);
     }
     c[I] = L::template withLane<I>(L::mul(colI, pivinv), pivinv);
-    return L::bits(win);
+    return win;
 }
 
 template <class T>
@@ -259,10 +316,16 @@ bool invertGeneral(const T (&m)[4][4], T (&result)[4][4]) noexcept
     using V = typename L::V;
     V c[4] = {L::load(m[0]), L::load(m[1]), L::load(m[2]), L::load(m[3])};
     L::transpose(c[0], c[1], c[2], c[3]);
-    const int p0 = eliminate<T, 0>(c);
-    const int p1 = eliminate<T, 1>(c);
-    const int p2 = eliminate<T, 2>(c);
-    const int p3 = eliminate<T, 3>(c);
+    V wrong = L::zero();
+    const int p0 = L::bits(eliminate<T, 0>(c, wrong));
+    const int p1 = L::bits(eliminate<T, 1>(c, wrong));
+    const int p2 = L::bits(eliminate<T, 2>(c, wrong));
+    const int p3 = L::bits(eliminate<T, 3>(c, wrong));
+    // A guessed pivot that the search by quotients would not have chosen
+    // (quotients that differ but round to the same value, or special
+    // values) sends the matrix to the scalar kernel, which chooses one at a
+    // time. Rare, so the branch costs nothing where the guesses hold.
+    if (!L::none(wrong)) return invertGeneralPortable(m, result);
     if ((p0 == 0) | (p1 == 0) | (p2 == 0) | (p3 == 0)) return false;
     // The row exchanges of the input are column exchanges of the inverse,
     // undone last first (p3 is always row 3). The column order is kept two

@@ -43,6 +43,11 @@ struct InverseKernels {
     bool (*general)(const T (&m)[4][4], T (&result)[4][4]) noexcept;
 };
 
+/// The portable Gauss-Jordan kernel, which the wider kernels hand a matrix
+/// to when their shortcuts cannot vouch for the result.
+template <class T>
+bool invertGeneralPortable(const T (&m)[4][4], T (&result)[4][4]) noexcept;
+
 // The AVX2 kernels, or nullptr where this build has none (they live in a
 // file compiled for AVX2 and FMA).
 const InverseKernels<float>* avx2InverseKernels(float) noexcept;
