@@ -840,3 +840,116 @@ TYPED_TEST(FastPathInverse, KernelsInvertRandomMatrices)
 }
 
 } // namespace
+
+// ---- pivot quotients that round alike ---------------------------------------
+// A kernel that orders the candidate rows some other way than by their
+// rounded quotients |a_jI| / (sum of |a_jk|, k >= I) must still pick the row
+// the quotients pick: the first of equal rounded quotients, even where the
+// exact quotients differ. These matrices put two candidates whose rounded
+// quotients tie but whose exact ones differ (either one larger) at every
+// pair of rows of every step, with the earlier steps' pivots fixed so that
+// the candidates reach that step unchanged.
+
+namespace {
+
+// The sign of h1·s0 − h0·s1, exactly: each product is split into its
+// rounded value and the error of that rounding.
+template <class T>
+int exactOrder(T h1, T s1, T h0, T s0)
+{
+    const double a = double(h1), b = double(s0), c = double(h0), d = double(s1);
+    const double p1 = a * b;
+    const double p0 = c * d;
+    if (p1 != p0) return p1 > p0 ? 1 : -1;
+    const double e1 = std::fma(a, b, -p1);
+    const double e0 = std::fma(c, d, -p0);
+    return e1 > e0 ? 1 : e1 < e0 ? -1 : 0;
+}
+
+// The quotient the pivot search of step `step` computes for row r of a,
+// when no earlier step has changed the row.
+template <class T>
+T pivotQuotient(const Arr<T>& a, int r, int step)
+{
+    T sum = 0;
+    for (int k = step; k < 4; ++k) sum = static_cast<T>(sum + std::fabs(a[r][k]));
+    return static_cast<T>(std::fabs(a[r][step]) / sum);
+}
+
+template <class M>
+std::vector<M> roundedQuotientTies(int (&found)[2])
+{
+    using T = typename M::value_type;
+    std::mt19937 rng(4242);
+    std::uniform_real_distribution<double> u(-1, 1);
+    std::vector<M> out;
+    found[0] = found[1] = 0;
+    for (int step = 0; step < 3; ++step) {
+        for (int first = step; first < 4; ++first) {
+            for (int second = first + 1; second < 4; ++second) {
+                for (int want = 0; want < 2; ++want) {
+                    // want 1: the later row's exact quotient is the larger.
+                    for (int attempt = 0; attempt < 4000; ++attempt) {
+                        Arr<T> a = {};
+                        for (int i = 0; i < step; ++i) {
+                            for (int k = 0; k < 4; ++k) a[i][k] = static_cast<T>(u(rng) / 8);
+                            a[i][i] = 4;
+                        }
+                        for (int r = step; r < 4; ++r) {
+                            for (int k = step; k < 4; ++k) a[r][k] = static_cast<T>(u(rng));
+                            // The other candidates trail far behind.
+                            a[r][step] = static_cast<T>(std::ldexp(u(rng), -20));
+                        }
+                        // The pair: one row and a copy nudged by an ulp or two
+                        // in its head and somewhere in its tail.
+                        a[first][step] = static_cast<T>(1 + u(rng) * 0.5);
+                        for (int k = 0; k < 4; ++k) a[second][k] = a[first][k];
+                        const T up = std::numeric_limits<T>::infinity();
+                        a[second][step] = std::nextafter(a[second][step], attempt % 2 ? up : -up);
+                        const int tail = step + 1 + attempt % (3 - step);
+                        a[second][tail] = std::nextafter(a[second][tail], attempt % 3 ? up : -up);
+                        if (pivotQuotient(a, first, step) != pivotQuotient(a, second, step)) continue;
+                        T s1 = 0;
+                        T s0 = 0;
+                        for (int k = step; k < 4; ++k) {
+                            s0 = static_cast<T>(s0 + std::fabs(a[first][k]));
+                            s1 = static_cast<T>(s1 + std::fabs(a[second][k]));
+                        }
+                        const int order = exactOrder(std::fabs(a[second][step]), s1, std::fabs(a[first][step]), s0);
+                        if (order != (want ? 1 : -1)) continue;
+                        ++found[want];
+                        out.push_back(fromArray<M>(a));
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    return out;
+}
+
+TYPED_TEST(FastPathInverse, PivotQuotientsThatRoundAlike)
+{
+    using M = TypeParam;
+    using T = typename M::value_type;
+    int found[2];
+    const std::vector<M> cases = roundedQuotientTies<M>(found);
+    // Every step and pair of rows, each way round.
+    EXPECT_EQ(found[0], 10);
+    EXPECT_EQ(found[1], 10);
+    for (const InversePath path : availableInversePaths()) {
+        SCOPED_TRACE(geometry::detail::inversePathName(path));
+        const ForcedInversePath forced(path);
+        for (std::size_t n = 0; n < cases.size(); ++n) {
+            const M& m = cases[n];
+            Arr<T> want;
+            const bool invertible = modelInverse(m.get(), want);
+            const M got = m.inverse();
+            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "case " << n;
+            M checked = M::identity();
+            ASSERT_EQ(m.inverse(checked), invertible) << "case " << n;
+        }
+    }
+}
+
+} // namespace

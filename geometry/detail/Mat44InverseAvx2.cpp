@@ -81,11 +81,6 @@ struct Lanes<float> {
         return _mm_or_ps(t, _mm_permute_ps(t, 0xB1));
     }
     static int bits(V mask) noexcept { return _mm_movemask_ps(mask); }
-    template <int K>
-    static float lane(V a) noexcept
-    {
-        return _mm_cvtss_f32(_mm_permute_ps(a, K));
-    }
     // The first lane holding the largest value, as a mask, or no lane when
     // that value is 0. q holds values from +0 to +inf, which order as their
     // bit patterns do as integers: lane j beats lane k > j when it is not
@@ -117,6 +112,23 @@ struct Lanes<float> {
         return _mm_castsi128_ps(_mm_cmpgt_epi32(_mm_add_epi32(_mm_castps_si128(a), bump), _mm_castps_si128(b)));
     }
     static bool none(V a) noexcept { return _mm_testz_ps(a, a) != 0; }
+    static float first(V a) noexcept { return _mm_cvtss_f32(a); }
+    // The sums of lanes 0 to 2 of a[0] then a[1] in lane order, and of b
+    // likewise, one beside the other.
+    static V pairedSums(const V (&a)[2], const V (&b)[2], float& sumA, float& sumB) noexcept
+    {
+        V low = _mm_unpacklo_ps(a[0], b[0]);
+        V acc = _mm_add_ps(low, _mm_movehl_ps(low, low));
+        acc = _mm_add_ps(acc, _mm_unpackhi_ps(a[0], b[0]));
+        low = _mm_unpacklo_ps(a[1], b[1]);
+        acc = _mm_add_ps(acc, low);
+        acc = _mm_add_ps(acc, _mm_movehl_ps(low, low));
+        acc = _mm_add_ps(acc, _mm_unpackhi_ps(a[1], b[1]));
+        sumA = _mm_cvtss_f32(acc);
+        sumB = _mm_cvtss_f32(_mm_movehdup_ps(acc));
+        // sumA + sumB in every lane, as sumA + sumB or sumB + sumA.
+        return _mm_add_ps(_mm_permute_ps(acc, 0x44), _mm_permute_ps(acc, 0x11));
+    }
     // a·b + c of floats, rounded in double, then to float.
     static V productPlus(V a, V b, V c) noexcept
     {
@@ -176,12 +188,6 @@ struct Lanes<double> {
         return _mm256_or_pd(t, _mm256_permute_pd(t, 0x5));
     }
     static int bits(V mask) noexcept { return _mm256_movemask_pd(mask); }
-    template <int K>
-    static double lane(V a) noexcept
-    {
-        const __m128d half = K < 2 ? _mm256_castpd256_pd128(a) : _mm256_extractf128_pd(a, 1);
-        return _mm_cvtsd_f64(K % 2 == 0 ? half : _mm_permute_pd(half, 1));
-    }
     static V firstLargest(V q) noexcept
     {
         const __m256i v = _mm256_castpd_si256(q);
@@ -206,6 +212,22 @@ struct Lanes<double> {
             _mm256_cmpgt_epi64(_mm256_add_epi64(_mm256_castpd_si256(a), bump), _mm256_castpd_si256(b)));
     }
     static bool none(V a) noexcept { return _mm256_testz_pd(a, a) != 0; }
+    static double first(V a) noexcept { return _mm256_cvtsd_f64(a); }
+    static V pairedSums(const V (&a)[2], const V (&b)[2], double& sumA, double& sumB) noexcept
+    {
+        __m128d acc = _mm_setzero_pd();
+        for (int h = 0; h < 2; ++h) {
+            const V low = _mm256_unpacklo_pd(a[h], b[h]);
+            const __m128d first = _mm256_castpd256_pd128(low);
+            acc = h == 0 ? first : _mm_add_pd(acc, first);
+            acc = _mm_add_pd(acc, _mm256_castpd256_pd128(_mm256_unpackhi_pd(a[h], b[h])));
+            acc = _mm_add_pd(acc, _mm256_extractf128_pd(low, 1));
+        }
+        sumA = _mm_cvtsd_f64(acc);
+        sumB = _mm_cvtsd_f64(_mm_unpackhi_pd(acc, acc));
+        const __m128d total = _mm_add_pd(acc, _mm_permute_pd(acc, 1));
+        return _mm256_insertf128_pd(_mm256_castpd128_pd256(total), total, 1);
+    }
     // Two roundings, never fused.
     static V productPlus(V a, V b, V c) noexcept { return add(mul(a, b), c); }
     static void transpose(V& r0, V& r1, V& r2, V& r3) noexcept
@@ -390,24 +412,17 @@ bool invertAffine(const T (&m)[4][4], T (&result)[4][4]) noexcept
     // can only turn a zero sum's +0 into -0, which neither det = pos + neg
     // nor the test below can tell apart (a zero pos or neg is added to or
     // subtracted from the other, and both zero means det = 0 either way).
-    T pos = L::template lane<0>(toPos[0]);
-    T neg = L::template lane<0>(toNeg[0]);
-    pos = pos + L::template lane<1>(toPos[0]);
-    neg = neg + L::template lane<1>(toNeg[0]);
-    pos = pos + L::template lane<2>(toPos[0]);
-    neg = neg + L::template lane<2>(toNeg[0]);
-    pos = pos + L::template lane<0>(toPos[1]);
-    neg = neg + L::template lane<0>(toNeg[1]);
-    pos = pos + L::template lane<1>(toPos[1]);
-    neg = neg + L::template lane<1>(toNeg[1]);
-    pos = pos + L::template lane<2>(toPos[1]);
-    neg = neg + L::template lane<2>(toNeg[1]);
-    const T det = pos + neg;
+    // pos runs in lane 0 and neg beside it in lane 1.
+    T pos;
+    T neg;
+    const V detInEveryLane = L::pairedSums(toPos, toNeg, pos, neg);
+    const T det = L::first(detInEveryLane);
     if (det == 0) return false;
     // A NaN determinant passes both tests: NaN input gives NaN output.
     const T q = narrow<T>(Wide(det) / (Wide(pos) - neg));
     if (absOf(q) < Epsilon<T>::value) return false;
-    const T d = T(1) / det;
+    // Divided in every lane, so that no broadcast follows the divider.
+    const __m256d dd = L::widen(L::div(L::splat(T(1)), detInEveryLane));
 
     // Row i of the adjugate from the block's columns rearranged: with
     // x_c = (a1c, a0c, a0c) and y_c = (a2c, a2c, a1c), row 0 is
@@ -422,23 +437,18 @@ bool invertAffine(const T (&m)[4][4], T (&result)[4][4]) noexcept
     }
     const __m256d odd = _mm256_setr_pd(0.0, -0.0, 0.0, 0.0);
     const __m256d even = _mm256_setr_pd(-0.0, 0.0, -0.0, 0.0);
-    const __m256d dd = _mm256_set1_pd(d);
-    const V zero = L::zero();
-    const V row0 = L::template withLane<3>(
-        L::round(_mm256_mul_pd(_mm256_xor_pd(L::productDifference(x[1], y[2], x[2], y[1]), odd), dd)), zero);
-    const V row1 = L::template withLane<3>(
-        L::round(_mm256_mul_pd(_mm256_xor_pd(L::productDifference(x[0], y[2], x[2], y[0]), even), dd)), zero);
-    const V row2 = L::template withLane<3>(
-        L::round(_mm256_mul_pd(_mm256_xor_pd(L::productDifference(x[0], y[1], x[1], y[0]), odd), dd)), zero);
+    const V row0 = L::round(_mm256_mul_pd(_mm256_xor_pd(L::productDifference(x[1], y[2], x[2], y[1]), odd), dd));
+    const V row1 = L::round(_mm256_mul_pd(_mm256_xor_pd(L::productDifference(x[0], y[2], x[2], y[0]), even), dd));
+    const V row2 = L::round(_mm256_mul_pd(_mm256_xor_pd(L::productDifference(x[0], y[1], x[1], y[0]), odd), dd));
     // The translation goes through the block as already rounded.
     __m256d t = _mm256_mul_pd(permuted<lanes(0, 0, 0, 0)>(a3), L::widen(row0));
     t = L::productPlus(permuted<lanes(1, 1, 1, 1)>(a3), L::widen(row1), t);
     t = L::productPlus(permuted<lanes(2, 2, 2, 2)>(a3), L::widen(row2), t);
-    const V row3 = L::template withLane<3>(L::round(_mm256_xor_pd(t, _mm256_set1_pd(-0.0))), L::splat(T(1)));
-    L::store(result[0], row0);
-    L::store(result[1], row1);
-    L::store(result[2], row2);
-    L::store(result[3], row3);
+    const V zero = L::zero();
+    L::store(result[0], L::template withLane<3>(row0, zero));
+    L::store(result[1], L::template withLane<3>(row1, zero));
+    L::store(result[2], L::template withLane<3>(row2, zero));
+    L::store(result[3], L::template withLane<3>(L::round(_mm256_xor_pd(t, _mm256_set1_pd(-0.0))), L::splat(T(1))));
     return true;
 }
 
