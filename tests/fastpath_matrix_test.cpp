@@ -953,3 +953,31 @@ TYPED_TEST(FastPathInverse, PivotQuotientsThatRoundAlike)
 }
 
 } // namespace
+
+// ---- a row update that lands halfway between two floats ---------------------
+// Rounded once to double and then to float, a·b + c can differ from float's
+// fused multiply-add (rounded once) when the double lands exactly halfway
+// between two floats. Step 0 of this matrix pivots on row 0 (quotient near 1)
+// and updates [1][1] to 1 + 2^-23 + 2^-24 − 2^-70: just below halfway, so the
+// fused operation rounds down while double rounds to the halfway point and
+// then, ties to even, up.
+TEST(FastPathInverseFloat, RowUpdateHalfwayBetweenFloats)
+{
+    const float a = std::ldexp(1.0f + std::ldexp(1.0f, -23), -12);
+    const float b = -std::ldexp(1.0f - std::ldexp(1.0f, -23), -12);
+    const float c = 1.0f + std::ldexp(1.0f, -23);
+    // The pivot row scaled by the reciprocal 1 is -b; the case is only worth
+    // having while the two roundings really disagree.
+    const float throughDouble = static_cast<float>(double(a) * double(-b) + double(c));
+    ASSERT_NE(bitsOf(throughDouble), bitsOf(std::fma(a, -b, c)));
+    const SbMat44f m(1, b, 0.25f, 0.125f, a, c, 0.5f, 0.3f, std::ldexp(1.0f, -14), 0.7f, 1.5f, 0.2f,
+                     std::ldexp(1.0f, -15), 0.1f, 0.3f, 1.9f);
+    Arr<float> want;
+    ASSERT_TRUE(modelInverse(m.get(), want));
+    for (const InversePath path : availableInversePaths()) {
+        SCOPED_TRACE(geometry::detail::inversePathName(path));
+        const ForcedInversePath forced(path);
+        const SbMat44f got = m.inverse();
+        EXPECT_TRUE(sameArray(&got[0][0], &want[0][0], 16));
+    }
+}

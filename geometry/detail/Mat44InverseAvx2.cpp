@@ -14,9 +14,13 @@
 //   than twice float's precision, so rounding through double changes
 //   nothing);
 // - the row update a·b + c rounds once through double and once to T. For
-//   float that is not float's fused multiply-add (the two roundings differ
-//   in rare cases), so it runs in double, where the product of two floats is
-//   exact and may be fused; for double it is a multiply and an add.
+//   float that is float's fused multiply-add except where the double result
+//   falls exactly halfway between two floats; the kernel goes on with the
+//   fused result, which is four cycles instead of twelve on the path every
+//   later step waits for, and computes the update through double beside it,
+//   where the product of two floats is exact and may be fused; any
+//   difference sends the matrix to the scalar kernel. For double the update
+//   is a multiply and an add.
 #include "geometry/detail/Mat44InverseKernels.h"
 
 #if defined(__AVX2__) && defined(__FMA__)
@@ -130,6 +134,15 @@ struct Lanes<float> {
         return _mm_add_ps(_mm_permute_ps(acc, 0x44), _mm_permute_ps(acc, 0x11));
     }
     // a·b + c of floats, rounded in double, then to float.
+    // productPlus(a, b, c) as float's fused multiply-add; lanes where that
+    // differs from productPlus are added to wrong.
+    static V productPlusGuess(V a, V b, V c, V& wrong) noexcept
+    {
+        const V fused = _mm_fmadd_ps(a, b, c);
+        const __m128i same = _mm_cmpeq_epi32(_mm_castps_si128(fused), _mm_castps_si128(productPlus(a, b, c)));
+        wrong = _mm_or_ps(wrong, _mm_castsi128_ps(_mm_xor_si128(same, _mm_set1_epi32(-1))));
+        return fused;
+    }
     static V productPlus(V a, V b, V c) noexcept
     {
         return _mm256_cvtpd_ps(_mm256_fmadd_pd(_mm256_cvtps_pd(a), _mm256_cvtps_pd(b), _mm256_cvtps_pd(c)));
@@ -230,6 +243,7 @@ struct Lanes<double> {
     }
     // Two roundings, never fused.
     static V productPlus(V a, V b, V c) noexcept { return add(mul(a, b), c); }
+    static V productPlusGuess(V a, V b, V c, V&) noexcept { return productPlus(a, b, c); }
     static void transpose(V& r0, V& r1, V& r2, V& r3) noexcept
     {
         const V t0 = _mm256_unpacklo_pd(r0, r1);
@@ -274,9 +288,10 @@ typename Lanes<T>::V guessLargestQuotient(typename Lanes<T>::V h, typename Lanes
 // One elimination step on the columns c, pivoting in column I. Returns the
 // pivot row as a one-lane mask, or no lane when no row qualifies (the matrix
 // is singular; c then holds values of no use, computed without trapping).
-// The pivot is the guess of guessLargestQuotient; the lanes where the search
-// by quotients would choose differently are added to wrong, and the caller
-// discards the whole result when there are any.
+// The pivot is the guess of guessLargestQuotient and, for float, the update
+// is fused; the lanes where the search by quotients would choose differently
+// or the update through double gives other bits are added to wrong, and the
+// caller discards the whole result when there are any.
 template <class T, int I>
 typename Lanes<T>::V eliminate(typename Lanes<T>::V (&c)[4], typename Lanes<T>::V& wrong) noexcept
 {
@@ -325,7 +340,7 @@ typename Lanes<T>::V eliminate(typename Lanes<T>::V (&c)[4], typename Lanes<T>::
         const V candidates = L::signFlip(L::mul(c[k], reciprocal));
         const V scaled = I == 3 ? L::template broadcast<3>(candidates) : L::spread(candidates, win);
         const V exchanged = L::select(win, c[k], L::template broadcast<I>(c[k]));
-        c[k] = L::template withLane<I>(L::productPlus(colI, scaled, exchanged), scaled);
+        c[k] = L::template withLane<I>(L::productPlusGuess(colI, scaled, exchanged, wrong), scaled);
     }
     c[I] = L::template withLane<I>(L::mul(colI, pivinv), pivinv);
     return win;
