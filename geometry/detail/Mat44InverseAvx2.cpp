@@ -115,7 +115,7 @@ struct Lanes<float> {
         const __m128i bump = _mm_setr_epi32(b0, b1, b2, b3);
         return _mm_castsi128_ps(_mm_cmpgt_epi32(_mm_add_epi32(_mm_castps_si128(a), bump), _mm_castps_si128(b)));
     }
-    static bool none(V a) noexcept { return _mm_testz_ps(a, a) != 0; }
+    static bool none(V a) noexcept { return _mm_testz_si128(_mm_castps_si128(a), _mm_castps_si128(a)) != 0; }
     static float first(V a) noexcept { return _mm_cvtss_f32(a); }
     // The sums of lanes 0 to 2 of a[0] then a[1] in lane order, and of b
     // likewise, one beside the other.
@@ -134,13 +134,12 @@ struct Lanes<float> {
         return _mm_add_ps(_mm_permute_ps(acc, 0x44), _mm_permute_ps(acc, 0x11));
     }
     // a·b + c of floats, rounded in double, then to float.
-    // productPlus(a, b, c) as float's fused multiply-add; lanes where that
-    // differs from productPlus are added to wrong.
+    // productPlus(a, b, c) as float's fused multiply-add; the bits where
+    // that differs from productPlus are added to wrong.
     static V productPlusGuess(V a, V b, V c, V& wrong) noexcept
     {
         const V fused = _mm_fmadd_ps(a, b, c);
-        const __m128i same = _mm_cmpeq_epi32(_mm_castps_si128(fused), _mm_castps_si128(productPlus(a, b, c)));
-        wrong = _mm_or_ps(wrong, _mm_castsi128_ps(_mm_xor_si128(same, _mm_set1_epi32(-1))));
+        wrong = _mm_or_ps(wrong, _mm_xor_ps(fused, productPlus(a, b, c)));
         return fused;
     }
     static V productPlus(V a, V b, V c) noexcept
@@ -224,7 +223,7 @@ struct Lanes<double> {
         return _mm256_castsi256_pd(
             _mm256_cmpgt_epi64(_mm256_add_epi64(_mm256_castpd_si256(a), bump), _mm256_castpd_si256(b)));
     }
-    static bool none(V a) noexcept { return _mm256_testz_pd(a, a) != 0; }
+    static bool none(V a) noexcept { return _mm256_testz_si256(_mm256_castpd_si256(a), _mm256_castpd_si256(a)) != 0; }
     static double first(V a) noexcept { return _mm256_cvtsd_f64(a); }
     static V pairedSums(const V (&a)[2], const V (&b)[2], double& sumA, double& sumB) noexcept
     {
@@ -290,7 +289,7 @@ typename Lanes<T>::V guessLargestQuotient(typename Lanes<T>::V h, typename Lanes
 // is singular; c then holds values of no use, computed without trapping).
 // The pivot is the guess of guessLargestQuotient and, for float, the update
 // is fused; the lanes where the search by quotients would choose differently
-// or the update through double gives other bits are added to wrong, and the
+// or the update through double gives other bits are set in wrong, and the
 // caller discards the whole result when there are any.
 template <class T, int I>
 typename Lanes<T>::V eliminate(typename Lanes<T>::V (&c)[4], typename Lanes<T>::V& wrong) noexcept
