@@ -31,11 +31,13 @@ T pivotMagnitude(T x) noexcept
     return x < 0 ? narrow<T>(0 - Wide(x)) : x;
 }
 
-// Numeric comparisons, so that -0 in column 3 still counts as 0.
+// Numeric comparisons, so that -0 in column 3 still counts as 0. Combined
+// without short-circuits: one branch instead of four on every inverse.
 template <class T>
 bool isAffine(const T (&m)[4][4]) noexcept
 {
-    return m[0][3] == 0 && m[1][3] == 0 && m[2][3] == 0 && m[3][3] == 1;
+    return static_cast<bool>(static_cast<int>(m[0][3] == 0) & static_cast<int>(m[1][3] == 0) &
+                             static_cast<int>(m[2][3] == 0) & static_cast<int>(m[3][3] == 1));
 }
 
 // Inverse of an affine matrix: the adjugate of the upper-left block over its
@@ -169,12 +171,29 @@ const InverseKernels<T>& kernelsOf(InversePath p) noexcept
     return PortableKernels<T>::value;
 }
 
+// The kernels every inverse takes, or nullptr until the first inverse (or
+// resetInversePath) has them chosen again: one load on every call, with
+// constant initialisation and nothing to guard.
+template <class T>
+std::atomic<const InverseKernels<T>*> activeKernels{nullptr};
+
 template <class T>
 const InverseKernels<T>& kernels() noexcept
 {
-    static const InverseKernels<T>& widest = kernelsOf<T>(widestAvailable());
-    const int forced = forcedPath.load(std::memory_order_relaxed);
-    return forced < 0 ? widest : kernelsOf<T>(static_cast<InversePath>(forced));
+    const InverseKernels<T>* active = activeKernels<T>.load(std::memory_order_relaxed);
+    if (active == nullptr) {
+        // Threads that get here together store the same table.
+        const int forced = forcedPath.load(std::memory_order_relaxed);
+        active = &kernelsOf<T>(forced < 0 ? widestAvailable() : static_cast<InversePath>(forced));
+        activeKernels<T>.store(active, std::memory_order_relaxed);
+    }
+    return *active;
+}
+
+void chooseKernelsAgain() noexcept
+{
+    activeKernels<float>.store(nullptr, std::memory_order_relaxed);
+    activeKernels<double>.store(nullptr, std::memory_order_relaxed);
 }
 
 // Stands in for a zero pivot. The float constant in both precisions, so that
@@ -210,10 +229,15 @@ bool setInversePath(InversePath p) noexcept
 {
     if (!inversePathAvailable(p)) return false;
     forcedPath.store(static_cast<int>(p), std::memory_order_relaxed);
+    chooseKernelsAgain();
     return true;
 }
 
-void resetInversePath() noexcept { forcedPath.store(-1, std::memory_order_relaxed); }
+void resetInversePath() noexcept
+{
+    forcedPath.store(-1, std::memory_order_relaxed);
+    chooseKernelsAgain();
+}
 
 const char* inversePathName(InversePath p) noexcept
 {
