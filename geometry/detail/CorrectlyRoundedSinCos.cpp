@@ -880,7 +880,7 @@ template <bool Fma>
 
 // Two evaluations side by side, one in each lane of a 16-byte vector (the
 // SSE2 or NEON width every supported target has): the same expressions as
-// combine's split form, lane by lane, so the same error bound holds. Used
+// combine's (split or fused, as the caller), lane by lane, so the same error bound holds. Used
 // for sin and cos of one argument (lanes k and k + 512) and for two of
 // slerp's three sines. IEEE operations on vector lanes round exactly as the
 // scalar ones do, and -ffp-contract=off keeps them unfused.
@@ -890,7 +890,10 @@ typedef std::int64_t PairBits __attribute__((vector_size(16)));
 /// For lanes i = 0, 1: out[i] = F_i + G_i·t_i + F_i·(cos t_i - 1) +
 /// G_i·(sin t_i - t_i) rounded, if the error bound decides its rounding
 /// (decided[i] true), with t_i = r_i.th + r_i.tl and (F_i, G_i) the table
-/// values as combine takes them.
+/// values as combine takes them. With Fma, G·t is rounded whole and its
+/// exact error taken lane by lane by a fused multiply-add, as combine<true>
+/// does: no splits, and G·t starts as soon as the table entry arrives.
+template <bool Fma>
 [[gnu::always_inline]] inline void evaluatePair(const DoubleDouble& f0, const DoubleDouble& g0, const Reduced& r0,
                                                 const DoubleDouble& f1, const DoubleDouble& g1, const Reduced& r1,
                                                 double (&out)[2], bool (&decided)[2]) noexcept
@@ -909,16 +912,23 @@ typedef std::int64_t PairBits __attribute__((vector_size(16)));
     const Pair absT = (Pair)((PairBits)th & magnitude);
     const Pair bound = relativeBound * ((absF + absT) * (1 + 0x1p-40));
 
-    const Pair gc = 134217729.0 * gh; // split, as in split()
-    const Pair gHi = gc - (gc - gh);
-    const Pair gLo = gh - gHi;
-    const Pair tc = 134217729.0 * th;
-    const Pair tHi = tc - (tc - th);
-    const Pair tLo = th - tHi;
-    const Pair p = gHi * tHi;
+    Pair p, gtHead;
+    if (Fma) {
+        p = gh * th;
+        gtHead = Pair{productError(gh[0], th[0], p[0]), productError(gh[1], th[1], p[1])};
+    } else {
+        const Pair gc = 134217729.0 * gh; // split, as in split()
+        const Pair gHi = gc - (gc - gh);
+        const Pair gLo = gh - gHi;
+        const Pair tc = 134217729.0 * th;
+        const Pair tHi = tc - (tc - th);
+        const Pair tLo = th - tHi;
+        p = gHi * tHi;
+        gtHead = gHi * tLo + gLo * th;
+    }
     const Pair sHi = fh + p; // fast two-sum, as in combine
     const Pair sLo = p - (sHi - fh);
-    const Pair gt = (gHi * tLo + gLo * th) + (gl * th + gh * tl);
+    const Pair gt = gtHead + (gl * th + gh * tl);
     const Pair small = (sLo + fl) + gt;
     const Pair lo = small + (gh * ps + fh * pc);
     const Pair vHi = sHi + lo;
@@ -1124,7 +1134,7 @@ template <bool Fma>
     bool decided[2];
     DoubleDouble sinK, cosK;
     sinCosOfStep(r.k, sinK, cosK);
-    evaluatePair(sinK, cosK, r, cosK, negated(sinK), r, out, decided);
+    evaluatePair<Fma>(sinK, cosK, r, cosK, negated(sinK), r, out, decided);
     sinX = decided[0] ? out[0] : slowSinCos(x, false);
     cosX = decided[1] ? out[1] : slowSinCos(x, true);
 }
@@ -1149,7 +1159,7 @@ template <bool Fma>
     bool pairDecided[2];
     DoubleDouble sinK[2], cosK[2];
     for (int i = 0; i < 2; ++i) sinCosOfStep(r[i].k, sinK[i], cosK[i]);
-    evaluatePair(sinK[0], cosK[0], r[0], sinK[1], cosK[1], r[1], pair, pairDecided);
+    evaluatePair<Fma>(sinK[0], cosK[0], r[0], sinK[1], cosK[1], r[1], pair, pairDecided);
     double bound;
     const DoubleDouble v = evaluate<Fma>(r[2], 0, bound);
     out[0] = pair[0];
