@@ -121,6 +121,35 @@ TEST(CrSinCosShared, TripleMatchesSingleOnEdgeArguments) { expectTriplesMatch(ed
 
 TEST(CrSinCosShared, TripleMatchesSingleOnRandomArguments) { expectTriplesMatch(randomArguments(30000)); }
 
+// The range slerp feeds crSin3 (angles in [0, π] and their fractions),
+// densely: every multiple of the table step π/1024 and its neighbours, where
+// the nearest multiple k changes, and random angles taken three at a time
+// as slerp takes them.
+TEST(CrSinCosShared, TripleMatchesSingleAcrossTheSlerpRange)
+{
+    std::vector<double> xs;
+    for (int k = 0; k <= 1024; ++k) {
+        const double x = k * (3.141592653589793 / 1024);
+        const double mid = (k + 0.5) * (3.141592653589793 / 1024);
+        xs.insert(xs.end(), {x, std::nextafter(x, 4.0), std::nextafter(x, 0.0), mid, std::nextafter(mid, 4.0),
+                             std::nextafter(mid, 0.0)});
+    }
+    expectTriplesMatch(xs);
+    std::mt19937_64 rng(1214);
+    std::uniform_real_distribution<double> angle(0, 3.141592653589793);
+    std::uniform_real_distribution<double> fraction(0, 1);
+    for (int i = 0; i < 100000; ++i) {
+        const double theta = angle(rng);
+        const double t = fraction(rng);
+        double args[3] = {theta, (1 - t) * theta, t * theta};
+        double out[3];
+        crSin3(args, out);
+        for (int j = 0; j < 3; ++j)
+            EXPECT_PRED_FORMAT2(sameResult, out[j], crSin(args[j]))
+                << std::hexfloat << "lane " << j << ", x = " << args[j];
+    }
+}
+
 TEST(CrSinCosShared, SignsOfZeroAndNonFinite)
 {
     for (const double z : {0.0, -0.0}) {

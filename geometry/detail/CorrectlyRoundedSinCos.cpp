@@ -68,6 +68,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "geometry/detail/CorrectlyRounded.h"
 #include "geometry/detail/DoubleDouble.h"
 #include "geometry/detail/FusedMultiplyAdd.h"
@@ -876,7 +880,7 @@ template <bool Fma>
 
 // Two evaluations side by side, one in each lane of a 16-byte vector (the
 // SSE2 or NEON width every supported target has): the same expressions as
-// combine's split form, lane by lane, so the same error bound holds. Used
+// combine's (split or fused, as the caller), lane by lane, so the same error bound holds. Used
 // for sin and cos of one argument (lanes k and k + 512) and for two of
 // slerp's three sines. IEEE operations on vector lanes round exactly as the
 // scalar ones do, and -ffp-contract=off keeps them unfused.
@@ -886,7 +890,10 @@ typedef std::int64_t PairBits __attribute__((vector_size(16)));
 /// For lanes i = 0, 1: out[i] = F_i + G_i·t_i + F_i·(cos t_i - 1) +
 /// G_i·(sin t_i - t_i) rounded, if the error bound decides its rounding
 /// (decided[i] true), with t_i = r_i.th + r_i.tl and (F_i, G_i) the table
-/// values as combine takes them.
+/// values as combine takes them. With Fma, G·t is rounded whole and its
+/// exact error taken lane by lane by a fused multiply-add, as combine<true>
+/// does: no splits, and G·t starts as soon as the table entry arrives.
+template <bool Fma>
 [[gnu::always_inline]] inline void evaluatePair(const DoubleDouble& f0, const DoubleDouble& g0, const Reduced& r0,
                                                 const DoubleDouble& f1, const DoubleDouble& g1, const Reduced& r1,
                                                 double (&out)[2], bool (&decided)[2]) noexcept
@@ -905,16 +912,23 @@ typedef std::int64_t PairBits __attribute__((vector_size(16)));
     const Pair absT = (Pair)((PairBits)th & magnitude);
     const Pair bound = relativeBound * ((absF + absT) * (1 + 0x1p-40));
 
-    const Pair gc = 134217729.0 * gh; // split, as in split()
-    const Pair gHi = gc - (gc - gh);
-    const Pair gLo = gh - gHi;
-    const Pair tc = 134217729.0 * th;
-    const Pair tHi = tc - (tc - th);
-    const Pair tLo = th - tHi;
-    const Pair p = gHi * tHi;
+    Pair p, gtHead;
+    if (Fma) {
+        p = gh * th;
+        gtHead = Pair{productError(gh[0], th[0], p[0]), productError(gh[1], th[1], p[1])};
+    } else {
+        const Pair gc = 134217729.0 * gh; // split, as in split()
+        const Pair gHi = gc - (gc - gh);
+        const Pair gLo = gh - gHi;
+        const Pair tc = 134217729.0 * th;
+        const Pair tHi = tc - (tc - th);
+        const Pair tLo = th - tHi;
+        p = gHi * tHi;
+        gtHead = gHi * tLo + gLo * th;
+    }
     const Pair sHi = fh + p; // fast two-sum, as in combine
     const Pair sLo = p - (sHi - fh);
-    const Pair gt = (gHi * tLo + gLo * th) + (gl * th + gh * tl);
+    const Pair gt = gtHead + (gl * th + gh * tl);
     const Pair small = (sLo + fl) + gt;
     const Pair lo = small + (gh * ps + fh * pc);
     const Pair vHi = sHi + lo;
@@ -1120,7 +1134,7 @@ template <bool Fma>
     bool decided[2];
     DoubleDouble sinK, cosK;
     sinCosOfStep(r.k, sinK, cosK);
-    evaluatePair(sinK, cosK, r, cosK, negated(sinK), r, out, decided);
+    evaluatePair<Fma>(sinK, cosK, r, cosK, negated(sinK), r, out, decided);
     sinX = decided[0] ? out[0] : slowSinCos(x, false);
     cosX = decided[1] ? out[1] : slowSinCos(x, true);
 }
@@ -1145,7 +1159,7 @@ template <bool Fma>
     bool pairDecided[2];
     DoubleDouble sinK[2], cosK[2];
     for (int i = 0; i < 2; ++i) sinCosOfStep(r[i].k, sinK[i], cosK[i]);
-    evaluatePair(sinK[0], cosK[0], r[0], sinK[1], cosK[1], r[1], pair, pairDecided);
+    evaluatePair<Fma>(sinK[0], cosK[0], r[0], sinK[1], cosK[1], r[1], pair, pairDecided);
     double bound;
     const DoubleDouble v = evaluate<Fma>(r[2], 0, bound);
     out[0] = pair[0];
@@ -1159,6 +1173,102 @@ template <bool Fma>
     }
 }
 
+// Three sines in the lanes of one 256-bit vector (the fourth lane idles),
+// where the processor has AVX and FMA: the reduction and the evaluation of
+// threeSines, lane by lane, in a third of the instructions. Each lane is
+// reduceModerate, then combine<true> (G·t rounded whole, its exact error
+// taken by a fused multiply-add; every other operation as written, unfused),
+// then the same rounding test; a lane that passes it holds the correctly
+// rounded sine, the others take the general function or the slow path as
+// in threeSines. Only the table look-ups run one lane at a time.
+#if defined(__x86_64__) && (GEOMETRY_FMA_DISPATCH || (defined(__FMA__) && defined(__AVX__)))
+#define GEOMETRY_CR_WIDE_SINES 1
+#if GEOMETRY_FMA_DISPATCH
+#define GEOMETRY_TARGET_WIDE __attribute__((target("avx,fma")))
+#else
+#define GEOMETRY_TARGET_WIDE
+#endif
+
+GEOMETRY_TARGET_WIDE void threeSinesWide(const double (&x)[3], double (&out)[3]) noexcept
+{
+    const __m256d magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFF));
+    const __m256d xv = _mm256_set_pd(0.0, x[2], x[1], x[0]);
+    const __m256d ax = _mm256_and_pd(xv, magnitude);
+    // 2^-26 <= |x| < 2^20 (false for NaN), as threeSines tests it.
+    const __m256d moderate = _mm256_and_pd(_mm256_cmp_pd(ax, _mm256_set1_pd(0x1p-26), _CMP_GE_OQ),
+                                           _mm256_cmp_pd(ax, _mm256_set1_pd(codyWaiteLimit), _CMP_LT_OQ));
+
+    // reduceModerate, lane by lane.
+    const __m256d shifter = _mm256_set1_pd(0x1.8p52);
+    const __m256d shifted = _mm256_add_pd(_mm256_mul_pd(xv, _mm256_set1_pd(invStep)), shifter);
+    const __m256d k = _mm256_sub_pd(shifted, shifter);
+    alignas(32) double shiftedLanes[4];
+    _mm256_store_pd(shiftedLanes, shifted);
+    const __m256d y1 = _mm256_sub_pd(xv, _mm256_mul_pd(k, _mm256_set1_pd(cw1)));
+    const __m256d y2 = _mm256_sub_pd(y1, _mm256_mul_pd(k, _mm256_set1_pd(cw2)));
+    const __m256d p3 = _mm256_mul_pd(k, _mm256_set1_pd(cw3));
+    const __m256d th = _mm256_sub_pd(y2, p3);
+    const __m256d bb = _mm256_sub_pd(th, y2);
+    const __m256d minusP3 = _mm256_xor_pd(p3, _mm256_set1_pd(-0.0));
+    const __m256d e3 = _mm256_add_pd(_mm256_sub_pd(y2, _mm256_sub_pd(th, bb)), _mm256_sub_pd(minusP3, bb));
+    const __m256d tl = _mm256_sub_pd(e3, _mm256_mul_pd(k, _mm256_set1_pd(cw4)));
+    const __m256d absError =
+        _mm256_add_pd(_mm256_mul_pd(_mm256_and_pd(k, magnitude), _mm256_set1_pd(0x1p-136)), _mm256_set1_pd(0x1p-116));
+
+    // (F, G) = (sin kh, cos kh) per lane, gathered in registers: vectors
+    // loaded from scalars just stored would wait for the stores.
+    DoubleDouble sinK[3], cosK[3];
+    for (int i = 0; i < 3; ++i) {
+        // The low bits of the shifted product hold k in two's complement.
+        sinCosOfStep(static_cast<int>(static_cast<std::int32_t>(static_cast<u32>(bitsOf(shiftedLanes[i])))), sinK[i],
+                     cosK[i]);
+    }
+    const __m256d fh = _mm256_set_pd(0.0, sinK[2].hi, sinK[1].hi, sinK[0].hi);
+    const __m256d fl = _mm256_set_pd(0.0, sinK[2].lo, sinK[1].lo, sinK[0].lo);
+    const __m256d gh = _mm256_set_pd(1.0, cosK[2].hi, cosK[1].hi, cosK[0].hi);
+    const __m256d gl = _mm256_set_pd(0.0, cosK[2].lo, cosK[1].lo, cosK[0].lo);
+
+    // correctionsOf and combine<true>.
+    const __m256d t2 = _mm256_mul_pd(th, th);
+    const __m256d t4 = _mm256_mul_pd(t2, t2);
+    const __m256d ps = _mm256_mul_pd(
+        _mm256_mul_pd(th, t2), _mm256_add_pd(_mm256_add_pd(_mm256_set1_pd(s3), _mm256_mul_pd(t2, _mm256_set1_pd(s5))),
+                                             _mm256_mul_pd(t4, _mm256_set1_pd(s7))));
+    const __m256d pc = _mm256_sub_pd(
+        _mm256_add_pd(_mm256_mul_pd(_mm256_set1_pd(c2), t2),
+                      _mm256_mul_pd(t4, _mm256_add_pd(_mm256_set1_pd(c4), _mm256_mul_pd(t2, _mm256_set1_pd(c6))))),
+        _mm256_mul_pd(th, tl));
+    const __m256d bound =
+        _mm256_mul_pd(_mm256_set1_pd(relativeBound),
+                      _mm256_mul_pd(_mm256_add_pd(_mm256_and_pd(fh, magnitude), _mm256_and_pd(th, magnitude)),
+                                    _mm256_set1_pd(1 + 0x1p-40)));
+    const __m256d p = _mm256_mul_pd(gh, th);
+    const __m256d sHi = _mm256_add_pd(fh, p);
+    const __m256d sLo = _mm256_sub_pd(p, _mm256_sub_pd(sHi, fh));
+    const __m256d gt =
+        _mm256_add_pd(_mm256_fmsub_pd(gh, th, p), _mm256_add_pd(_mm256_mul_pd(gl, th), _mm256_mul_pd(gh, tl)));
+    const __m256d small = _mm256_add_pd(_mm256_add_pd(sLo, fl), gt);
+    const __m256d lo = _mm256_add_pd(small, _mm256_add_pd(_mm256_mul_pd(gh, ps), _mm256_mul_pd(fh, pc)));
+    const __m256d vHi = _mm256_add_pd(sHi, lo);
+    const __m256d vLo = _mm256_sub_pd(lo, _mm256_sub_pd(vHi, sHi));
+    const __m256d err = _mm256_add_pd(bound, absError);
+    const __m256d up = _mm256_add_pd(vHi, _mm256_add_pd(vLo, err));
+    const __m256d down = _mm256_add_pd(vHi, _mm256_sub_pd(vLo, err));
+    const int decided = _mm256_movemask_pd(_mm256_and_pd(_mm256_cmp_pd(up, down, _CMP_EQ_OQ), moderate));
+    const int isModerate = _mm256_movemask_pd(moderate);
+    alignas(32) double result[4];
+    _mm256_store_pd(result, up);
+    for (int i = 0; i < 3; ++i) {
+        if (decided & (1 << i))
+            out[i] = result[i];
+        else if (!(isModerate & (1 << i)))
+            out[i] = sinCos<false, true>(x[i]);
+        else
+            out[i] = slowSinCos(x[i], false);
+    }
+}
+#endif
+
 #if GEOMETRY_FMA_DISPATCH
 GEOMETRY_TARGET_FMA double sinWithFma(double x) noexcept { return sinCos<false, true>(x); }
 GEOMETRY_TARGET_FMA double cosWithFma(double x) noexcept { return sinCos<true, true>(x); }
@@ -1168,6 +1278,11 @@ GEOMETRY_TARGET_FMA void threeSinesWithFma(const double (&x)[3], double (&out)[3
     threeSines<true>(x, out);
 }
 const bool useFma = cpuHasFma();
+#if GEOMETRY_CR_WIDE_SINES
+// The wide kernel needs the 256-bit registers as well (every processor with
+// FMA has them, the check costs nothing at load time).
+const bool useWide = useFma && __builtin_cpu_supports("avx");
+#endif
 #endif
 
 } // namespace
@@ -1198,6 +1313,11 @@ void crSinCos(double x, double& sinX, double& cosX) noexcept
 
 void crSin3(const double (&x)[3], double (&out)[3]) noexcept
 {
+#if GEOMETRY_CR_WIDE_SINES && GEOMETRY_FMA_DISPATCH
+    if (useWide) return threeSinesWide(x, out);
+#elif GEOMETRY_CR_WIDE_SINES
+    return threeSinesWide(x, out);
+#endif
 #if GEOMETRY_FMA_DISPATCH
     if (useFma) return threeSinesWithFma(x, out);
 #endif

@@ -5,6 +5,9 @@
 #include "geometry/detail/RotBase.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "geometry/SbMat44d.h"
 #include "geometry/SbMat44f.h"
@@ -78,16 +81,38 @@ Self& RotBase<T, Self>::setFromTo(const Vec3& from, const Vec3& to) noexcept
     return set(axis[0], axis[1], axis[2], w);
 }
 
+namespace {
+
+/// x with its sign bit flipped where flip is true, without a branch: the
+/// sign of the dot product is as random as the inputs, and a mispredicted
+/// jump costs more than the exclusive or.
+template <class T>
+inline T negatedIf(T x, bool flip) noexcept
+{
+    using Bits = typename std::conditional<sizeof(T) == 8, std::uint64_t, std::uint32_t>::type;
+    Bits b;
+    std::memcpy(&b, &x, sizeof b);
+    b ^= static_cast<Bits>(flip) << (8 * sizeof(T) - 1);
+    std::memcpy(&x, &b, sizeof x);
+    return x;
+}
+
+} // namespace
+
 template <class T, class Self>
 Self RotBase<T, Self>::slerp(const Self& rot0, const Self& rot1, T t) noexcept
 {
+    // Components are held in plain arrays rather than in a copied Vec4: the
+    // copy went through the stack and its reload stalled on the store
+    // (measured, the double class lost about a quarter of its time there).
     const Vec4& from = rot0.quaternion;
-    Vec4 to(rot1.quaternion);
-    T c = from.dot(to);
-    if (c < 0) {
-        c = -c;
-        to.negate();
-    }
+    const T c0 = from.dot(rot1.quaternion);
+    // Negating a dot product's terms negates it exactly, so the shorter arc
+    // needs only sign flips: c = |c0| and to = -rot1 where c0 < 0.
+    const bool flip = c0 < 0;
+    const T c = negatedIf(c0, flip);
+    T to[4];
+    for (int i = 0; i < 4; ++i) to[i] = negatedIf(rot1.quaternion[i], flip);
     T w0 = narrow<T>(Wide(1) - t);
     T w1 = t;
     // The float epsilon in both precisions, on purpose: float and double
@@ -111,8 +136,14 @@ Self RotBase<T, Self>::slerp(const Self& rot0, const Self& rot1, T t) noexcept
             w1 = quotientOf(narrow<T>(sines[2]), s);
         }
     }
-    const Vec4 vec = w0 * from + w1 * to;
-    return Self(vec[0], vec[1], vec[2], vec[3]);
+    // w0·from + w1·to, each product and the sum rounded to T, then
+    // normalised as set() does.
+    T q[4];
+    for (int i = 0; i < 4; ++i) q[i] = narrow<T>(Wide(narrow<T>(Wide(w0) * from[i])) + narrow<T>(Wide(w1) * to[i]));
+    scaleToUnit(q, Vec4::divideSignature);
+    Self r;
+    r.quaternion.set(q[0], q[1], q[2], q[3]);
+    return r;
 }
 
 template <class T, class Self>
