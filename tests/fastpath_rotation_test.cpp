@@ -20,6 +20,7 @@
 #include "BitCompare.h"
 #include "RotKinds.h"
 #include "geometry/detail/CorrectlyRounded.h"
+#include "geometry/detail/RotDispatch.h"
 #include "geometry/detail/RotKernels.h"
 #include "geometry/detail/RoundedOps.h"
 
@@ -575,6 +576,13 @@ TEST(FastPathRotationFloat, EveryMatrixKernelMatchesModel)
 #ifdef GEOMETRY_ROTKERNELS_SSE2
     forms.emplace_back("sse2", &k::sse2::floatMatrix);
 #endif
+    // The kernels chosen at run time, each where the CPU runs it.
+    const std::pair<const char*, k::FloatMatrixPath> paths[] = {{"baseline", k::FloatMatrixPath::baseline},
+                                                                {"avx2", k::FloatMatrixPath::avx2},
+                                                                {"avx512", k::FloatMatrixPath::avx512}};
+    for (const auto& [name, path] : paths) {
+        if (const k::FloatMatrixKernel kernel = k::floatMatrixKernelOf(path)) forms.emplace_back(name, kernel);
+    }
     for (const auto& [name, kernel] : forms) {
         std::mt19937 rng(108);
         auto check = [&, name = name, kernel = kernel](const float(&q)[4]) {
