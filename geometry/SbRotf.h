@@ -53,12 +53,7 @@ public:
     /// normalised quaternion: the rotation in the upper-left 3x3 block, 1 at
     /// [3][3], zeros elsewhere. A quaternion of length at most 2^-23 (zero
     /// included) or of NaN length gives the identity.
-    void getMatrix(SbMat44f& m) const noexcept
-    {
-        // Normalised first, so that a quaternion that drifted from unit
-        // length after many products still gives a rotation.
-        geometry::detail::rotkernels::floatMatrix(&quaternion[0], m.get());
-    }
+    void getMatrix(SbMat44f& m) const noexcept;
 
     /// dst = src rotated by the quaternion as stored (not normalised), so the
     /// rotation is exact only for a unit quaternion. src and dst may be the

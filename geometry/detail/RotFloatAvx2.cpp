@@ -1,0 +1,81 @@
+// The AVX2 kernel of the float class's rotation matrix: the widened
+// quotients in one register, the nine sums of two products in three, each
+// with a fused multiply-add over an exact float product. This file is
+// compiled with -mavx2 -mfma and runs only where the CPU reports them.
+#include "geometry/detail/RotDispatch.h"
+
+#if defined(__AVX2__) && defined(__FMA__)
+
+#include <immintrin.h>
+
+namespace geometry {
+namespace detail {
+namespace rotkernels {
+namespace {
+
+void floatMatrixAvx2(const float* q, float (&m)[4][4]) noexcept
+{
+    // The squared length summed in the order x, y, z, w, rounded to float,
+    // and its float root.
+    const __m128 qv = _mm_loadu_ps(q);
+    const __m256d wide = _mm256_cvtps_pd(qv);
+    const __m256d squares = _mm256_mul_pd(wide, wide);
+    const __m128d lo = _mm256_castpd256_pd128(squares);
+    const __m128d hi = _mm256_extractf128_pd(squares, 1);
+    __m128d sum = _mm_add_sd(lo, _mm_unpackhi_pd(lo, lo));
+    sum = _mm_add_sd(sum, hi);
+    sum = _mm_add_sd(sum, _mm_unpackhi_pd(hi, hi));
+    const __m128 len = _mm_sqrt_ss(_mm_cvtsd_ss(_mm_setzero_ps(), sum));
+    if (!(_mm_cvtss_f32(len) > 1.1920928955078125e-07f)) {
+        _mm_storeu_ps(m[0], _mm_set_ss(1.0f));
+        _mm_storeu_ps(m[1], _mm_set_ps(0, 0, 1, 0));
+        _mm_storeu_ps(m[2], _mm_set_ps(0, 1, 0, 0));
+        _mm_storeu_ps(m[3], _mm_set_ps(1, 0, 0, 0));
+        return;
+    }
+    // u = (x, y, z, w), the float quotients widened.
+    const __m256d u = _mm256_cvtps_pd(_mm_div_ps(qv, _mm_broadcastss_ps(len)));
+    // Diagonal: 1 − 2·(yy + zz, zz + xx, yy + xx).
+    const __m256d a = _mm256_permute4x64_pd(u, _MM_SHUFFLE(3, 1, 2, 1));
+    const __m256d c = _mm256_permute4x64_pd(u, _MM_SHUFFLE(3, 0, 0, 2));
+    const __m256d d = _mm256_fmadd_pd(c, c, _mm256_mul_pd(a, a));
+    const __m256d diagonal = _mm256_fmadd_pd(d, _mm256_set1_pd(-2.0), _mm256_set1_pd(1.0));
+    // Off the diagonal, the factor 2 (exact) taken into one factor of each
+    // product: (2xy, 2zx, 2yz) ± (z, y, x)·(2w, −2w, 2w).
+    const __m256d p1 = _mm256_permute4x64_pd(u, _MM_SHUFFLE(3, 1, 2, 0));
+    const __m256d p2 = _mm256_permute4x64_pd(u, _MM_SHUFFLE(3, 2, 0, 1));
+    const __m256d p = _mm256_mul_pd(_mm256_add_pd(p1, p1), p2);
+    const __m256d zyx = _mm256_permute4x64_pd(u, _MM_SHUFFLE(3, 0, 1, 2));
+    const __m256d w = _mm256_mul_pd(_mm256_permute4x64_pd(u, _MM_SHUFFLE(3, 3, 3, 3)), _mm256_set_pd(0, 2, -2, 2));
+    const __m128 dg = _mm256_cvtpd_ps(diagonal);                    // m00 m11 m22
+    const __m128 pl = _mm256_cvtpd_ps(_mm256_fmadd_pd(zyx, w, p));  // m01 m02 m12
+    const __m128 mi = _mm256_cvtpd_ps(_mm256_fnmadd_pd(zyx, w, p)); // m10 m20 m21
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 t = _mm_unpacklo_ps(dg, pl); // m00 m01 m11 m02
+    _mm_storeu_ps(m[0], _mm_blend_ps(_mm_shuffle_ps(t, pl, _MM_SHUFFLE(0, 1, 1, 0)), zero, 8));
+    _mm_storeu_ps(m[1], _mm_blend_ps(_mm_shuffle_ps(_mm_unpacklo_ps(mi, dg), pl, _MM_SHUFFLE(3, 2, 3, 0)), zero, 8));
+    _mm_storeu_ps(m[2], _mm_blend_ps(_mm_shuffle_ps(mi, dg, _MM_SHUFFLE(3, 2, 2, 1)), zero, 8));
+    _mm_storeu_ps(m[3], _mm_set_ps(1, 0, 0, 0));
+}
+
+} // namespace
+
+FloatMatrixKernel avx2FloatMatrixKernel() noexcept { return &floatMatrixAvx2; }
+
+} // namespace rotkernels
+} // namespace detail
+} // namespace geometry
+
+#else
+
+namespace geometry {
+namespace detail {
+namespace rotkernels {
+
+FloatMatrixKernel avx2FloatMatrixKernel() noexcept { return nullptr; }
+
+} // namespace rotkernels
+} // namespace detail
+} // namespace geometry
+
+#endif

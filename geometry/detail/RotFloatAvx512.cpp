@@ -1,0 +1,92 @@
+// The AVX-512 kernel of the float class's rotation matrix: rows 0 and 1 in
+// one register of eight doubles, row 2 and the constant row 3 in another,
+// each element a·b + c·d (exact float products, one fused rounding) scaled
+// and offset in one more multiply-add, and the matrix stored in one piece.
+// This file is compiled with -mavx512f -mavx512dq -mavx512vl and runs only
+// where the CPU reports them.
+#include "geometry/detail/RotDispatch.h"
+
+#if defined(__AVX512F__) && defined(__AVX512DQ__) && defined(__AVX512VL__)
+
+// GCC 12's cast and permute intrinsics start from a deliberately undefined
+// register, which its own uninitialised-use warnings then report.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#include <immintrin.h>
+
+namespace geometry {
+namespace detail {
+namespace rotkernels {
+namespace {
+
+void floatMatrixAvx512(const float* q, float (&m)[4][4]) noexcept
+{
+    // The squared length summed in the order x, y, z, w, rounded to float,
+    // and its float root.
+    const __m128 qv = _mm_loadu_ps(q);
+    const __m256d wide = _mm256_cvtps_pd(qv);
+    const __m256d squares = _mm256_mul_pd(wide, wide);
+    const __m128d lo = _mm256_castpd256_pd128(squares);
+    const __m128d hi = _mm256_extractf128_pd(squares, 1);
+    __m128d sum = _mm_add_sd(lo, _mm_unpackhi_pd(lo, lo));
+    sum = _mm_add_sd(sum, hi);
+    sum = _mm_add_sd(sum, _mm_unpackhi_pd(hi, hi));
+    const __m128 len = _mm_sqrt_ss(_mm_cvtsd_ss(_mm_setzero_ps(), sum));
+    if (!(_mm_cvtss_f32(len) > 1.1920928955078125e-07f)) {
+        _mm512_storeu_ps(&m[0][0], _mm512_set_ps(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1));
+        return;
+    }
+    // The float quotients widened: indices 0..3 pick x, y, z, w, indices
+    // 8..11 their negations; lanes outside the masks are 0.
+    const __m256d u = _mm256_cvtps_pd(_mm_div_ps(qv, _mm_broadcastss_ps(len)));
+    const __m512d pos = _mm512_castpd256_pd512(u);
+    const __m512d neg = _mm512_castpd256_pd512(_mm256_xor_pd(u, _mm256_set1_pd(-0.0)));
+    // Rows 0 and 1 (lanes 3 and 7 zero):
+    //   m00 = 1 − 2(y·y + z·z)   m01 = 2(x·y + z·w)   m02 = 2(z·x − y·w)
+    //   m10 = 2(x·y − z·w)       m11 = 1 − 2(z·z + x·x) m12 = 2(y·z + x·w)
+    const __m512d a01 = _mm512_maskz_permutexvar_pd(0x77, _mm512_set_epi64(0, 1, 2, 0, 0, 2, 0, 1), pos);
+    const __m512d b01 = _mm512_maskz_permutexvar_pd(0x77, _mm512_set_epi64(0, 2, 2, 1, 0, 0, 1, 1), pos);
+    const __m512d c01 = _mm512_maskz_permutex2var_pd(0x77, pos, _mm512_set_epi64(0, 0, 0, 10, 0, 9, 2, 2), neg);
+    const __m512d d01 = _mm512_maskz_permutexvar_pd(0x77, _mm512_set_epi64(0, 3, 0, 3, 0, 3, 3, 2), pos);
+    // Row 2 (lane 3 zero) and row 3 (all zero before the offset):
+    //   m20 = 2(z·x + y·w)       m21 = 2(y·z − x·w)   m22 = 1 − 2(y·y + x·x)
+    const __m512d a23 = _mm512_maskz_permutexvar_pd(0x07, _mm512_set_epi64(0, 0, 0, 0, 0, 1, 1, 2), pos);
+    const __m512d b23 = _mm512_maskz_permutexvar_pd(0x07, _mm512_set_epi64(0, 0, 0, 0, 0, 1, 2, 0), pos);
+    const __m512d c23 = _mm512_maskz_permutex2var_pd(0x07, pos, _mm512_set_epi64(0, 0, 0, 0, 0, 0, 8, 1), neg);
+    const __m512d d23 = _mm512_maskz_permutexvar_pd(0x07, _mm512_set_epi64(0, 0, 0, 0, 0, 0, 3, 3), pos);
+    // Scaled by ±2 (exact) and offset by 1 on the diagonal; −0 elsewhere
+    // keeps the sign of a zero sum, and row 3 comes out as (0, 0, 0, 1).
+    const __m512d s01 = _mm512_fmadd_pd(c01, d01, _mm512_mul_pd(a01, b01));
+    const __m512d s23 = _mm512_fmadd_pd(c23, d23, _mm512_mul_pd(a23, b23));
+    const __m512d k01 = _mm512_set_pd(0, 2, -2, 2, 0, 2, 2, -2);
+    const __m512d e01 = _mm512_set_pd(0, -0.0, 1, -0.0, 0, -0.0, -0.0, 1);
+    const __m512d k23 = _mm512_set_pd(0, 0, 0, 0, 0, -2, 2, 2);
+    const __m512d e23 = _mm512_set_pd(1, 0, 0, 0, 0, 1, -0.0, -0.0);
+    const __m256 r01 = _mm512_cvtpd_ps(_mm512_fmadd_pd(s01, k01, e01));
+    const __m256 r23 = _mm512_cvtpd_ps(_mm512_fmadd_pd(s23, k23, e23));
+    _mm512_storeu_ps(&m[0][0], _mm512_insertf32x8(_mm512_castps256_ps512(r01), r23, 1));
+}
+
+} // namespace
+
+FloatMatrixKernel avx512FloatMatrixKernel() noexcept { return &floatMatrixAvx512; }
+
+} // namespace rotkernels
+} // namespace detail
+} // namespace geometry
+
+#else
+
+namespace geometry {
+namespace detail {
+namespace rotkernels {
+
+FloatMatrixKernel avx512FloatMatrixKernel() noexcept { return nullptr; }
+
+} // namespace rotkernels
+} // namespace detail
+} // namespace geometry
+
+#endif

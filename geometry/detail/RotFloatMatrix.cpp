@@ -1,0 +1,78 @@
+// SbRotf::getMatrix and the choice of its kernel (RotDispatch.h): the widest
+// the CPU runs, chosen when the library is loaded; the inline kernel
+// (SSE2 on x86-64, portable elsewhere) until then and on other targets.
+#include "geometry/SbRotf.h"
+#include "geometry/detail/RotDispatch.h"
+#include "geometry/detail/RotKernels.h"
+
+namespace geometry {
+namespace detail {
+namespace rotkernels {
+namespace {
+
+void floatMatrixBaseline(const float* q, float (&m)[4][4]) noexcept { floatMatrix(q, m); }
+
+bool cpuRuns(FloatMatrixPath p) noexcept
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    __builtin_cpu_init();
+    switch (p) {
+    case FloatMatrixPath::avx512:
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+               __builtin_cpu_supports("avx512vl");
+    case FloatMatrixPath::avx2:
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    case FloatMatrixPath::baseline:
+        return true;
+    }
+    return false;
+#else
+    return p == FloatMatrixPath::baseline;
+#endif
+}
+
+FloatMatrixKernel widest() noexcept
+{
+    for (int p = static_cast<int>(FloatMatrixPath::avx512); p >= 0; --p) {
+        if (const FloatMatrixKernel k = floatMatrixKernelOf(static_cast<FloatMatrixPath>(p))) return k;
+    }
+    return &floatMatrixBaseline;
+}
+
+// Constant-initialised, so that a matrix taken by another library's static
+// initialiser before this file's runs still finds a working kernel.
+FloatMatrixKernel matrixKernel = &floatMatrixBaseline;
+
+[[maybe_unused]] const bool chosen = []() noexcept {
+    matrixKernel = widest();
+    return true;
+}();
+
+} // namespace
+
+FloatMatrixKernel floatMatrixKernelOf(FloatMatrixPath p) noexcept
+{
+    FloatMatrixKernel k = nullptr;
+    switch (p) {
+    case FloatMatrixPath::baseline:
+        return &floatMatrixBaseline;
+    case FloatMatrixPath::avx2:
+        k = avx2FloatMatrixKernel();
+        break;
+    case FloatMatrixPath::avx512:
+        k = avx512FloatMatrixKernel();
+        break;
+    }
+    return k != nullptr && cpuRuns(p) ? k : nullptr;
+}
+
+} // namespace rotkernels
+} // namespace detail
+} // namespace geometry
+
+void SbRotf::getMatrix(SbMat44f& m) const noexcept
+{
+    // Normalised first, so that a quaternion that drifted from unit length
+    // after many products still gives a rotation.
+    geometry::detail::rotkernels::matrixKernel(&quaternion[0], m.get());
+}
