@@ -2,12 +2,14 @@
 // and runs only where the CPU reports both.
 //
 // Gauss-Jordan works on the columns of the matrix, one register each, with
-// lane j holding row j: the pivot search of a step is then one vector sum,
-// one vector division and a branch-free choice across lanes, and the row
-// exchange is a blend. Nothing branches on the data until the end, so the
-// pivot choice, which random input makes unpredictable, never costs a
-// mispredicted branch. The steps and their rounding are exactly those of the
-// scalar kernel:
+// lane j holding row j: the pivot search of a step is then one vector sum and
+// a branch-free choice across lanes, and the row exchange is a blend. The
+// choice compares cross products of heads and sums instead of waiting for
+// the divider; the quotients, divided beside it, check it, and a matrix
+// where they would have chosen another row goes to the scalar kernel.
+// Nothing branches on the data until the end, so the pivot choice, which
+// random input makes unpredictable, never costs a mispredicted branch. The
+// steps and their rounding are exactly those of the scalar kernel:
 // - the sums of magnitudes, the pivot quotients, the reciprocal and the
 //   scaled pivot row are operations on two values of T rounded to T, which
 //   T's own adder, divider and multiplier give (for float, double has more
