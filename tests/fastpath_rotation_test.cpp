@@ -629,50 +629,6 @@ TEST(FastPathRotationFloat, EveryMatrixKernelMatchesModel)
     }
 }
 
-TEST(FastPathRotationDouble, EveryMatrixKernelMatchesModel)
-{
-    namespace k = geometry::detail::rotkernels;
-    using Kernel = void (*)(const double*, double(&)[4][4]);
-    std::vector<std::pair<const char*, Kernel>> forms{{"portable", &k::doubleMatrixPortable}};
-#ifdef GEOMETRY_ROTKERNELS_SSE2
-    forms.emplace_back("sse2", &k::sse2::doubleMatrix);
-#endif
-    for (const auto& [name, kernel] : forms) {
-        std::mt19937 rng(110);
-        auto check = [&, name = name, kernel = kernel](const double(&q)[4]) {
-            double want[4][4];
-            modelMatrix(q, want);
-            double got[4][4];
-            kernel(q, got);
-            for (int i = 0; i < 4; ++i) {
-                EXPECT_TRUE(sameBitsN(got[i], want[i], 4)) << name << ": row " << i << " of " << show(q, 4);
-            }
-        };
-        for (int n = 0; n < randomCases; ++n) {
-            double q[4];
-            randomQuaternion(rng, q);
-            check(q);
-        }
-        for (const double s : specials<double>()) {
-            for (int slot = 0; slot < 4; ++slot) {
-                double q[4];
-                randomQuaternion(rng, q);
-                q[slot] = s;
-                check(q);
-            }
-        }
-        // Signed zeros in every slot (the sign of each zero sum must come
-        // out as the scalar sums give it), products that cancel exactly, and
-        // products that overflow or vanish.
-        const double big = 1e200;
-        const double cases[][4] = {{0, 0, 0, 0},       {-0.0, 0, 0, -0.0},    {-0.0, -0.0, -0.0, -0.0},
-                                   {-0.0, 1, -0.0, 1}, {1, -0.0, -0.0, -0.0}, {0, -0.0, 1, 0},
-                                   {1, 1, 1, 1},       {-1, 1, -1, 1},        {big, 1, 0, 0},
-                                   {0, big, -big, 1},  {1e-200, 0, 1, 0},     {0, 0, 0, 1e-170}};
-        for (const auto& q : cases) check(q);
-    }
-}
-
 // The kernel alone, before the weight at [3][3] is undone: every case
 // (positive trace, each diagonal element largest) and the ties between them.
 TYPED_TEST(FastPathRotation, FromMatrixKernelMatchesModel)

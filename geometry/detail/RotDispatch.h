@@ -6,9 +6,9 @@
 // queued behind them: the fewer operations after the division, the more
 // calls overlap. AVX2 holds the four widened quotients in one register and
 // AVX-512 the two halves of the matrix in two, with fused multiply-adds of
-// the exact float products, so they need a third and a half of the SSE2
-// kernel's operations. A library built for the x86-64 baseline reaches them
-// only through this choice; every kernel gives the bits of
+// the exact float products, so they queue far fewer operations behind the
+// division than the SSE2 kernel. A library built for the x86-64 baseline
+// reaches them only through this choice; every kernel gives the bits of
 // floatMatrixPortable.
 #ifndef GEOMETRY_DETAIL_ROTDISPATCH_H
 #define GEOMETRY_DETAIL_ROTDISPATCH_H
@@ -19,7 +19,7 @@ namespace rotkernels {
 
 /// A form of floatMatrix: the rotation matrix of the float quaternion q,
 /// normalised, row by row into m.
-using FloatMatrixKernel = void (*)(const float* q, float (&m)[4][4]) noexcept;
+using FloatMatrixKernel = void (*)(const float* q, float (&m)[4][4]);
 
 /// The instruction sets of the kernels, narrowest first; baseline is the
 /// inline kernel compiled with the library's own flags.

@@ -107,28 +107,6 @@ inline void floatMatrixPortable(const float* q, float (&m)[4][4]) noexcept
     m[3][3] = 1;
 }
 
-/// The double class's homogeneous rotation matrix (16 values, row by row)
-/// of q as stored: N times the rotation in the upper-left block and N at
-/// [3][3], N the squared length; each product rounded, each sum in the
-/// order written.
-inline void doubleMatrixPortable(const double* q, double (&m)[4][4]) noexcept
-{
-    const auto p = [](double a, double b) { return separatelyRounded(a * b); };
-    const double x = q[0], y = q[1], z = q[2], w = q[3];
-    m[0][0] = p(w, w) + p(x, x) - p(y, y) - p(z, z);
-    m[0][1] = p(2 * x, y) + p(2 * w, z);
-    m[0][2] = p(2 * x, z) - p(2 * w, y);
-    m[1][0] = p(2 * x, y) - p(2 * w, z);
-    m[1][1] = p(w, w) - p(x, x) + p(y, y) - p(z, z);
-    m[1][2] = p(2 * y, z) + p(2 * w, x);
-    m[2][0] = p(2 * x, z) + p(2 * w, y);
-    m[2][1] = p(2 * y, z) - p(2 * w, x);
-    m[2][2] = p(w, w) - p(x, x) - p(y, y) + p(z, z);
-    m[0][3] = m[1][3] = m[2][3] = 0;
-    m[3][0] = m[3][1] = m[3][2] = 0;
-    m[3][3] = p(w, w) + p(x, x) + p(y, y) + p(z, z);
-}
-
 /// One diagonal case of fromMatrix: I is the index of the largest diagonal
 /// element, J and K follow it cyclically. Constant indices let the four
 /// components go out as one vector store.
@@ -333,42 +311,6 @@ inline void floatMatrix(const float* q, float (&m)[4][4]) noexcept
     _mm_storeu_ps(m[3], _mm_set_ps(1, 0, 0, 0));
 }
 
-/// doubleMatrixPortable on vectors: the ten products in five lane pairs
-/// (2·a·b as (2a)·b, the doubling exact), the sums in lane pairs with the
-/// subtracted terms negated, and the matrix stored sixteen bytes at a time.
-inline void doubleMatrix(const double* q, double (&m)[4][4]) noexcept
-{
-    const __m128d negHigh = _mm_set_pd(-0.0, 0.0);
-    const __m128d xy = _mm_loadu_pd(q);
-    const __m128d zw = _mm_loadu_pd(q + 2);
-    const __m128d xxyy = roundedProduct(xy, xy);
-    const __m128d zzww = roundedProduct(zw, zw);
-    const __m128d ww = _mm_unpackhi_pd(zzww, zzww);
-    const __m128d zz = _mm_unpacklo_pd(zzww, zzww);
-    const __m128d xn = _mm_xor_pd(_mm_unpacklo_pd(xxyy, xxyy), negHigh);               // xx, −xx
-    const __m128d yn = _mm_xor_pd(_mm_unpackhi_pd(xxyy, xxyy), _mm_set_pd(0.0, -0.0)); // −yy, yy
-    const __m128d d01 = _mm_sub_pd(_mm_add_pd(_mm_add_pd(ww, xn), yn), zz);            // m00, m11
-    const __m128d d23 = _mm_add_pd(_mm_add_pd(_mm_sub_pd(ww, xn), yn), zz);            // m22, m33
-    const __m128d t01 = _mm_add_pd(xy, xy);
-    const __m128d t23 = _mm_add_pd(zw, zw);
-    // (2x·y, 2x·z), (2w·z, −2w·y), (2y·z, 2w·x).
-    const __m128d f = roundedProduct(_mm_unpacklo_pd(t01, t01), _mm_shuffle_pd(xy, zw, 1));
-    const __m128d g = _mm_xor_pd(roundedProduct(_mm_unpackhi_pd(t23, t23), _mm_shuffle_pd(zw, xy, 2)), negHigh);
-    const __m128d h = roundedProduct(_mm_unpackhi_pd(t01, t23), _mm_unpacklo_pd(zw, xy));
-    const __m128d a = _mm_add_pd(f, g);                                                              // m01, m02
-    const __m128d b = _mm_sub_pd(f, g);                                                              // m10, m20
-    const __m128d e = _mm_add_pd(_mm_unpacklo_pd(h, h), _mm_xor_pd(_mm_unpackhi_pd(h, h), negHigh)); // m12, m21
-    const __m128d zero = _mm_setzero_pd();
-    _mm_storeu_pd(m[0], _mm_unpacklo_pd(d01, a));
-    _mm_storeu_pd(m[0] + 2, _mm_unpackhi_pd(a, zero));
-    _mm_storeu_pd(m[1], _mm_shuffle_pd(b, d01, 2));
-    _mm_storeu_pd(m[1] + 2, _mm_unpacklo_pd(e, zero));
-    _mm_storeu_pd(m[2], _mm_unpackhi_pd(b, e));
-    _mm_storeu_pd(m[2] + 2, _mm_unpacklo_pd(d23, zero));
-    _mm_storeu_pd(m[3], zero);
-    _mm_storeu_pd(m[3] + 2, _mm_unpackhi_pd(zero, d23));
-}
-
 } // namespace sse2
 
 #endif
@@ -385,16 +327,6 @@ inline void product(const T* t, const T* q, T* out, const char* signature) noexc
     }
 #else
     productPortable(t, q, out, signature);
-#endif
-}
-
-/// The double matrix kernel the build uses.
-inline void doubleMatrix(const double* q, double (&m)[4][4]) noexcept
-{
-#ifdef GEOMETRY_ROTKERNELS_SSE2
-    sse2::doubleMatrix(q, m);
-#else
-    doubleMatrixPortable(q, m);
 #endif
 }
 
