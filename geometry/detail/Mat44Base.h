@@ -45,13 +45,13 @@ inline void transformPoint3(const T (&m)[4][4], const T* s, T* dst) noexcept
     kernel::point(m, s[0], s[1], s[2], dst);
 }
 
-/// dst = s·(upper-left 3x3 block of m). Inline on every target: nine
-/// products and six sums gain less from the wider kernels than the call and
-/// the copy of its result cost (measured, the SSE2 code inline took 0.9
-/// times as long as the call into the AVX2 kernel).
+/// dst = s·(upper-left 3x3 block of m).
 template <class T>
 inline void transformDirection3(const T (&m)[4][4], const T* s, T* dst) noexcept
 {
+#if GEOMETRY_FLOAT_MATRIX_DISPATCH
+    if constexpr (std::is_same<T, float>::value) return floatMatrixKernels.direction(m, s, dst);
+#endif
     kernel::direction(m, s[0], s[1], s[2], dst);
 }
 

@@ -1,5 +1,5 @@
-// The single-precision 4x4 product, point transform and 3x3 determinant on
-// x86-64, chosen once at run time.
+// The single-precision 4x4 product, point and direction transforms and 3x3
+// determinant on x86-64, chosen once at run time.
 //
 // SbMat44f evaluates in double, two lanes per SSE2 register and without
 // fused multiply-adds; most x86-64 CPUs in use have AVX2 with FMA or
@@ -35,8 +35,7 @@ struct FloatMatrixKernels {
     void (*multiply)(const float (&a)[4][4], const float (&b)[4][4], float (&out)[4][4]) noexcept;
     /// dst = ((src, 1)·m) / w, w rounded to float, the quotients in double.
     void (*point)(const float (&m)[4][4], const float* src, float* dst) noexcept;
-    /// dst = src·(upper-left 3x3 block of m). SbMat44f's own transform
-    /// inlines instead (Mat44Base.h says why); this one serves the tests.
+    /// dst = src·(upper-left 3x3 block of m).
     void (*direction)(const float (&m)[4][4], const float* src, float* dst) noexcept;
     /// The determinant of the upper-left 3x3 block.
     float (*det3)(const float (&m)[4][4]) noexcept;
