@@ -579,6 +579,49 @@ TEST(FastPathFloatKernels, PublicOperationsOnEveryPath)
     geometry::detail::resetFloatMatrixPath();
 }
 
+// The point transform where w decides the result: zero of either sign,
+// negative, denormal, tiny and huge, infinite and NaN, for projective
+// matrices whose column 3 makes w exactly that for the point (1, 1, 1), in
+// both precisions and, for float, on every kernel as well as inline.
+TYPED_TEST(FastPathMatrix, PointsAtExtremeW)
+{
+    using M = TypeParam;
+    using T = typename M::value_type;
+    using Vec3 = typename Types<T>::Vec3;
+    using L = std::numeric_limits<T>;
+    const T ws[] = {T(0),         -T(0),        T(-1),    T(-3.5),   L::denorm_min(), -L::denorm_min(), L::min(),
+                    L::min() / 4, L::epsilon(), L::max(), -L::max(), L::infinity(),   -L::infinity(),   L::quiet_NaN()};
+    std::mt19937 rng(5);
+    for (const T w : ws) {
+        for (int n = 0; n < 8; ++n) {
+            Arr<T> a;
+            for (auto& row : a)
+                for (T& e : row) e = element<T>(rng, n == 0 ? 2 : 1000);
+            // (1, 1, 1, 1)·column 3 = w: three zeros and w at [3][3].
+            a[0][3] = a[1][3] = a[2][3] = 0;
+            if (n % 2 == 1) a[1][3] = -T(0);
+            a[3][3] = w;
+            const T s[3] = {1, 1, 1};
+            T want[3];
+            modelPoint(a, s, want, false);
+            const M m = fromArray<M>(a);
+            Vec3 got;
+            m.transformPoint(Vec3(s[0], s[1], s[2]), got);
+            ASSERT_TRUE(sameArray(&got[0], want, 3)) << "w " << describe(w) << ", case " << n;
+            if constexpr (std::is_same<T, float>::value) {
+                for (const FloatMatrixPath path : floatPaths) {
+                    const FloatMatrixKernels* k = geometry::detail::floatMatrixKernelsOf(path);
+                    if (k == nullptr) continue;
+                    float viaKernel[3];
+                    k->point(a, s, viaKernel);
+                    ASSERT_TRUE(sameArray(viaKernel, want, 3))
+                        << pathName(path) << ", w " << describe(w) << ", case " << n;
+                }
+            }
+        }
+    }
+}
+
 TYPED_TEST(FastPathMatrix, InversesMatchTheModel)
 {
     using M = TypeParam;

@@ -7,18 +7,19 @@
 // (exact in double) with their sums. A consumer compiled for the baseline
 // cannot use them inline, so these operations call out of line into the
 // widest kernel the CPU runs (detail/Mat44Float*.cpp, each compiled for its
-// own instruction set). A consumer compiled with -march=native calls them
-// too: measured side by side, the kernels beat the inline code there as
-// well (they store the product in one piece and round w with fewer
-// conversions). Every kernel gives the bits of the inline code, which other
-// targets use: the same double terms in the same order, rounded once.
+// own instruction set). A consumer compiled for AVX2 with FMA (or more, as
+// -march=native on such a CPU) already has them inline: there the call, and
+// the copy of its result through memory, would only cost time (measured,
+// the inline transforms took 0.6 to 0.8 times as long), so it inlines. Every
+// kernel gives the bits of the inline code, which other targets use: the
+// same double terms in the same order, rounded once.
 #ifndef GEOMETRY_DETAIL_MAT44DISPATCH_H
 #define GEOMETRY_DETAIL_MAT44DISPATCH_H
 
 #include "geometry/Export.h"
 
 // Whether this translation unit calls the out-of-line float kernels.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !(defined(__AVX2__) && defined(__FMA__))
 #define GEOMETRY_FLOAT_MATRIX_DISPATCH 1
 #else
 #define GEOMETRY_FLOAT_MATRIX_DISPATCH 0

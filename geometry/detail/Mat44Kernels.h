@@ -165,6 +165,96 @@ inline void multiply(const T (&a)[4][4], const T (&b)[4][4], T (&out)[4][4]) noe
     for (int i = 0; i < 4; ++i) store(out[i], rowTimes(a[i], rows));
 }
 
+#if defined(__AVX512F__) && (defined(__GNUC__) || defined(__clang__))
+
+// The product with AVX-512: two rows of the result per register (eight
+// doubles), the same steps as rowTimes<T> above (fused for float only), so
+// the same bits. The float form serves both the kernel that baseline builds
+// choose at run time and, inline, code compiled for AVX-512 itself; the
+// double form only the latter.
+//
+// The widening, narrowing and lane shuffles take the zero-masking forms of
+// their intrinsics with every lane selected (the same instructions): GCC
+// 12's plain forms start from an undefined register, which its
+// uninitialised-use warnings then report in every caller that inlines this
+// code.
+
+/// Rows i and i + 1 of a, widened: (a[i][0..3], a[i+1][0..3]).
+inline __m512d rowPair(const float* p) noexcept { return _mm512_maskz_cvtps_pd(0xFF, _mm256_loadu_ps(p)); }
+inline __m512d rowPair(const double* p) noexcept { return _mm512_loadu_pd(p); }
+
+/// One row twice: (r[0..3], r[0..3]).
+inline __m512d rowTwice(const float* p) noexcept
+{
+    return _mm512_maskz_broadcast_f64x4(0xFF, _mm256_cvtps_pd(_mm_loadu_ps(p)));
+}
+inline __m512d rowTwice(const double* p) noexcept { return _mm512_maskz_broadcast_f64x4(0xFF, _mm256_loadu_pd(p)); }
+
+/// Element k of each half of a, spread over that half.
+template <int k>
+inline __m512d spread(__m512d a) noexcept
+{
+    return _mm512_maskz_permutex_pd(0xFF, a, k * 0x55);
+}
+
+/// a·b + c, fused only where a and b hold floats (see mulAdd).
+template <class T>
+inline __m512d mulAddWide(__m512d a, __m512d b, __m512d c) noexcept
+{
+    if constexpr (std::is_same<T, float>::value) {
+        return _mm512_fmadd_pd(a, b, c);
+    } else {
+        return _mm512_add_pd(_mm512_mul_pd(a, b), c);
+    }
+}
+
+/// Rows i and i + 1 of a·b, unrounded.
+template <class T>
+inline __m512d rowPairTimes(const T* ai, __m512d b0, __m512d b1, __m512d b2, __m512d b3) noexcept
+{
+    const __m512d a = rowPair(ai);
+    __m512d acc = _mm512_mul_pd(spread<0>(a), b0);
+    acc = mulAddWide<T>(spread<1>(a), b1, acc);
+    acc = mulAddWide<T>(spread<2>(a), b2, acc);
+    return mulAddWide<T>(spread<3>(a), b3, acc);
+}
+
+inline void storeRowPair(float* p, __m512d v) noexcept { _mm256_storeu_ps(p, _mm512_maskz_cvtpd_ps(0xFF, v)); }
+inline void storeRowPair(double* p, __m512d v) noexcept { _mm512_storeu_pd(p, v); }
+
+/// out = a·b; everything is read before anything is written, so out may be
+/// a or b.
+template <class T>
+inline void multiplyWide(const T (&a)[4][4], const T (&b)[4][4], T (&out)[4][4]) noexcept
+{
+    const __m512d b0 = rowTwice(b[0]);
+    const __m512d b1 = rowTwice(b[1]);
+    const __m512d b2 = rowTwice(b[2]);
+    const __m512d b3 = rowTwice(b[3]);
+    const __m512d upper = rowPairTimes(a[0], b0, b1, b2, b3);
+    const __m512d lower = rowPairTimes(a[2], b0, b1, b2, b3);
+    // Two stores of two rows each, not one of the whole float matrix: a
+    // caller that reads the result back in 16- or 32-byte pieces (baseline
+    // code copying it, or the next product) has each piece forwarded from
+    // one store. A 64-byte store read in pieces is forwarded only when it is
+    // 32-byte aligned, which a matrix on the stack need not be: measured,
+    // that case ran twice as long.
+    storeRowPair(out[0], upper);
+    storeRowPair(out[2], lower);
+}
+
+/// Code compiled for AVX-512 multiplies with multiplyWide.
+inline void multiply(const float (&a)[4][4], const float (&b)[4][4], float (&out)[4][4]) noexcept
+{
+    multiplyWide(a, b, out);
+}
+inline void multiply(const double (&a)[4][4], const double (&b)[4][4], double (&out)[4][4]) noexcept
+{
+    multiplyWide(a, b, out);
+}
+
+#endif
+
 /// The row (s0, s1, s2, 1)·m, unrounded: columns 0 to 2 and, in lane 3, w.
 template <class T>
 inline Row4 affineRow(const T (&m)[4][4], T s0, T s1, T s2) noexcept
