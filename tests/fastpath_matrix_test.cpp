@@ -1010,9 +1010,11 @@ TEST(FastPathInverseFloat, RowUpdateHalfwayBetweenFloats)
     const float b = -std::ldexp(1.0f - std::ldexp(1.0f, -23), -12);
     const float c = 1.0f + std::ldexp(1.0f, -23);
     // The pivot row scaled by the reciprocal 1 is -b; the case is only worth
-    // having while the two roundings really disagree.
+    // having while the two roundings really disagree. Rounded once, the exact
+    // value (just below halfway) is c itself; spelt out rather than taken from
+    // the C library's fmaf, which some targets (wasm32) compute through double.
     const float throughDouble = static_cast<float>(double(a) * double(-b) + double(c));
-    ASSERT_NE(bitsOf(throughDouble), bitsOf(std::fma(a, -b, c)));
+    ASSERT_NE(bitsOf(throughDouble), bitsOf(c));
     const SbMat44f m(1, b, 0.25f, 0.125f, a, c, 0.5f, 0.3f, std::ldexp(1.0f, -14), 0.7f, 1.5f, 0.2f,
                      std::ldexp(1.0f, -15), 0.1f, 0.3f, 1.9f);
     Arr<float> want;
