@@ -107,6 +107,21 @@ inline void floatMatrixPortable(const float* q, float (&m)[4][4]) noexcept
     m[3][3] = 1;
 }
 
+/// rootOf for the kernels below: the float root taken from a register that
+/// holds the value in every lane, so that GCC does not clear the upper lanes
+/// through a general-purpose register (a round trip of several cycles right
+/// in front of the root, which the whole conversion waits for).
+inline float kernelRoot(float x) noexcept
+{
+#ifdef GEOMETRY_ROTKERNELS_SSE2
+    return _mm_cvtss_f32(_mm_sqrt_ss(_mm_set1_ps(x)));
+#else
+    return rootOf(x);
+#endif
+}
+
+inline double kernelRoot(double x) noexcept { return rootOf(x); }
+
 /// One diagonal case of fromMatrix: I is the index of the largest diagonal
 /// element, J and K follow it cyclically. Constant indices let the four
 /// components go out as one vector store.
@@ -115,7 +130,7 @@ inline void fromMatrixDiagonal(const T (&m)[4][4], T* q) noexcept
 {
     constexpr int J = (I + 1) % 3;
     constexpr int K = (J + 1) % 3;
-    const T s = rootOf(narrow<T>(Wide(m[I][I]) - (Wide(m[J][J]) + m[K][K]) + m[3][3]));
+    const T s = kernelRoot(narrow<T>(Wide(m[I][I]) - (Wide(m[J][J]) + m[K][K]) + m[3][3]));
     const T r = quotientOf(T(0.5), s);
     T v[4];
     v[I] = narrow<T>(Wide(s) * 0.5);
@@ -137,7 +152,7 @@ inline void fromMatrix(const T (&m)[4][4], T* q) noexcept
 {
     const T trace = narrow<T>(Wide(m[0][0]) + m[1][1] + m[2][2]);
     if (trace > 0) {
-        const T s = rootOf(narrow<T>(Wide(trace) + m[3][3]));
+        const T s = kernelRoot(narrow<T>(Wide(trace) + m[3][3]));
         const T r = quotientOf(T(0.5), s);
         q[0] = narrow<T>((Wide(m[1][2]) - m[2][1]) * r);
         q[1] = narrow<T>((Wide(m[2][0]) - m[0][2]) * r);
@@ -233,8 +248,12 @@ inline void productFloat(const float* t, const float* q, float* out, const char*
     __m128d lo, hi;
     product<true>(_mm_cvtps_pd(tv), _mm_cvtps_pd(_mm_movehl_ps(tv, tv)), _mm_cvtps_pd(qv),
                   _mm_cvtps_pd(_mm_movehl_ps(qv, qv)), lo, hi);
-    const __m128 p = _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi));
-    const __m128d sum = squaredLength<true>(_mm_cvtps_pd(p), _mm_cvtps_pd(_mm_movehl_ps(p, p)));
+    // The squares start from each rounded half as it comes out, not from the
+    // joined vector: the join is needed only by the final products.
+    const __m128 pLo = _mm_cvtpd_ps(lo);
+    const __m128 pHi = _mm_cvtpd_ps(hi);
+    const __m128 p = _mm_movelh_ps(pLo, pHi);
+    const __m128d sum = squaredLength<true>(_mm_cvtps_pd(pLo), _mm_cvtps_pd(pHi));
     const __m128 len = _mm_sqrt_ss(_mm_cvtsd_ss(_mm_setzero_ps(), sum));
     if (_mm_cvtss_f32(len) > 0) {
         ::divideCheck(signature, _mm_cvtss_f32(len));
