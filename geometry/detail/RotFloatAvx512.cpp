@@ -1,7 +1,8 @@
 // The AVX-512 kernel of the float class's rotation matrix: rows 0 and 1 in
 // one register of eight doubles, row 2 and the constant row 3 in another,
 // each element a·b + c·d (exact float products, one fused rounding) scaled
-// and offset in one more multiply-add, and the matrix stored in one piece.
+// and offset in one more multiply-add, and each half of the matrix stored as
+// soon as its conversion ends.
 // This file is compiled with -mavx512f -mavx512dq -mavx512vl and runs only
 // where the CPU reports them.
 #include "geometry/detail/RotDispatch.h"
@@ -66,7 +67,11 @@ void floatMatrixAvx512(const float* q, float (&m)[4][4]) noexcept
     const __m512d e23 = _mm512_set_pd(1, 0, 0, 0, 0, 1, -0.0, -0.0);
     const __m256 r01 = _mm512_cvtpd_ps(_mm512_fmadd_pd(s01, k01, e01));
     const __m256 r23 = _mm512_cvtpd_ps(_mm512_fmadd_pd(s23, k23, e23));
-    _mm512_storeu_ps(&m[0][0], _mm512_insertf32x8(_mm512_castps256_ps512(r01), r23, 1));
+    // Two stores rather than one of the joined halves: the join would sit
+    // between the last conversion and the store, and a caller reading rows
+    // back forwards them from either half.
+    _mm256_storeu_ps(&m[0][0], r01);
+    _mm256_storeu_ps(&m[2][0], r23);
 }
 
 } // namespace
