@@ -182,14 +182,17 @@ struct Lanes<double> {
     {
         return _mm256_blend_pd(a, b, 1 << L);
     }
-    // A variable permute across the halves of a register is no quicker than
-    // this, so the mask itself serves.
-    static V spreader(V mask) noexcept { return mask; }
-    static V spread(V a, V mask) noexcept
+    // The halves of the 64-bit lanes as float indices: (2p, 2p + 1) in
+    // every lane, p the set lane of mask.
+    static __m256i spreader(V mask) noexcept
     {
-        V t = _mm256_and_pd(a, mask);
-        t = _mm256_or_pd(t, _mm256_permute2f128_pd(t, t, 1));
-        return _mm256_or_pd(t, _mm256_permute_pd(t, 0x5));
+        __m256i t = _mm256_and_si256(_mm256_castpd_si256(mask), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        t = _mm256_or_si256(t, _mm256_permute2x128_si256(t, t, 1));
+        return _mm256_or_si256(t, _mm256_shuffle_epi32(t, 0x4E));
+    }
+    static V spread(V a, __m256i index) noexcept
+    {
+        return _mm256_castps_pd(_mm256_permutevar8x32_ps(_mm256_castpd_ps(a), index));
     }
     static int bits(V mask) noexcept { return _mm256_movemask_pd(mask); }
     template <int R>
