@@ -1026,3 +1026,36 @@ TEST(FastPathInverseFloat, RowUpdateHalfwayBetweenFloats)
         EXPECT_TRUE(sameArray(&got[0][0], &want[0][0], 16));
     }
 }
+
+// ---- the halfway update with the rows in every order ------------------------
+// The same matrix as above with its rows permuted: the pivot row of step 0,
+// and the row whose update lands halfway, then sit in every pair of places,
+// and the later steps pivot on other rows, so that a kernel that keeps rows
+// where they are (and reads the result out in order at the end) meets the
+// halfway update in every lane.
+TEST(FastPathInverseFloat, RowUpdateHalfwayInEveryRowOrder)
+{
+    const float a = std::ldexp(1.0f + std::ldexp(1.0f, -23), -12);
+    const float b = -std::ldexp(1.0f - std::ldexp(1.0f, -23), -12);
+    const float c = 1.0f + std::ldexp(1.0f, -23);
+    const float rows[4][4] = {{1, b, 0.25f, 0.125f},
+                              {a, c, 0.5f, 0.3f},
+                              {std::ldexp(1.0f, -14), 0.7f, 1.5f, 0.2f},
+                              {std::ldexp(1.0f, -15), 0.1f, 0.3f, 1.9f}};
+    int perm[4] = {0, 1, 2, 3};
+    int orders = 0;
+    do {
+        SbMat44f m;
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) m[i][j] = rows[perm[i]][j];
+        Arr<float> want;
+        ASSERT_TRUE(modelInverse(m.get(), want));
+        for (const InversePath path : availableInversePaths()) {
+            SCOPED_TRACE(geometry::detail::inversePathName(path));
+            const ForcedInversePath forced(path);
+            const SbMat44f got = m.inverse();
+            EXPECT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "order " << orders;
+        }
+        ++orders;
+    } while (std::next_permutation(perm, perm + 4));
+}

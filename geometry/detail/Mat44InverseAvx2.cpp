@@ -3,13 +3,16 @@
 //
 // Gauss-Jordan works on the columns of the matrix, one register each, with
 // lane j holding row j: the pivot search of a step is then one vector sum and
-// a branch-free choice across lanes, and the row exchange is a blend. The
-// choice compares cross products of heads and sums instead of waiting for
-// the divider; the quotients, divided beside it, check it, and a matrix
-// where they would have chosen another row goes to the scalar kernel.
-// Nothing branches on the data until the end, so the pivot choice, which
-// random input makes unpredictable, never costs a mispredicted branch. The
-// steps and their rounding are exactly those of the scalar kernel:
+// a branch-free choice across lanes. The rows are never exchanged (each is
+// updated in its own lane, the pivot row too), and the result is read out
+// in the order the exchanges would have given. The choice compares cross
+// products of heads and sums instead of waiting for the divider; the
+// quotients, divided beside it, check it, and a matrix where they would have
+// chosen another row, or where rows tie for the pivot (which the order of
+// the rows settles), goes to the scalar kernel. Nothing branches on the data
+// until the end, so the pivot choice, which random input makes
+// unpredictable, never costs a mispredicted branch. The steps and their
+// rounding are exactly those of the scalar kernel:
 // - the sums of magnitudes, the pivot quotients, the reciprocal and the
 //   scaled pivot row are operations on two values of T rounded to T, which
 //   T's own adder, divider and multiplier give (for float, double has more
@@ -29,6 +32,7 @@
 
 #include <immintrin.h>
 
+#include <cstdint>
 #include <limits>
 
 #include "geometry/detail/Precision.h"
@@ -60,7 +64,15 @@ struct Lanes<float> {
     static V greater(V a, V b) noexcept { return _mm_cmp_ps(a, b, _CMP_GT_OQ); }
     static V less(V a, V b) noexcept { return _mm_cmp_ps(a, b, _CMP_LT_OQ); }
     static V notBelow(V a, V b) noexcept { return _mm_cmp_ps(a, b, _CMP_GE_OQ); }
-    static V ordered(V a) noexcept { return _mm_cmp_ps(a, a, _CMP_ORD_Q); }
+    static V equal(V a, V b) noexcept { return _mm_cmp_ps(a, b, _CMP_EQ_OQ); }
+    static V bitAndNot(V a, V b) noexcept { return _mm_andnot_ps(a, b); }
+    static V allLanes() noexcept { return _mm_castsi128_ps(_mm_set1_epi32(-1)); }
+    // The largest of the four lanes, in every lane (no NaN).
+    static V largest(V a) noexcept
+    {
+        a = _mm_max_ps(a, _mm_permute_ps(a, 0x4E));
+        return _mm_max_ps(a, _mm_permute_ps(a, 0xB1));
+    }
     // mask ? b : a
     static V select(V mask, V a, V b) noexcept { return _mm_blendv_ps(a, b, mask); }
     template <int L>
@@ -68,55 +80,33 @@ struct Lanes<float> {
     {
         return _mm_blend_ps(a, b, 1 << L);
     }
-    template <int L>
-    static V broadcast(V a) noexcept
+    // What spread takes to copy the one set lane of mask to every lane:
+    // the lane's index, found once for the several values spread.
+    static __m128i spreader(V mask) noexcept
     {
-        return _mm_permute_ps(a, L * 0x55);
+        __m128i t = _mm_and_si128(_mm_castps_si128(mask), _mm_setr_epi32(0, 1, 2, 3));
+        t = _mm_or_si128(t, _mm_shuffle_epi32(t, 0x4E));
+        return _mm_or_si128(t, _mm_shuffle_epi32(t, 0xB1));
     }
-    // Lanes L to 3 set.
-    template <int L>
-    static V fromLane() noexcept
-    {
-        return _mm_castsi128_ps(_mm_cmpgt_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(L - 1)));
-    }
-    // The one set lane of mask, in every lane.
-    static V spread(V a, V mask) noexcept
-    {
-        V t = _mm_and_ps(a, mask);
-        t = _mm_or_ps(t, _mm_permute_ps(t, 0x4E));
-        return _mm_or_ps(t, _mm_permute_ps(t, 0xB1));
-    }
+    static V spread(V a, __m128i index) noexcept { return _mm_permutevar_ps(a, index); }
     static int bits(V mask) noexcept { return _mm_movemask_ps(mask); }
-    // The first lane holding the largest value, as a mask, or no lane when
-    // that value is 0. q holds values from +0 to +inf, which order as their
-    // bit patterns do as integers: lane j beats lane k > j when it is not
-    // smaller and lane k < j when it is larger (1 added to the compared
-    // pattern turns > into >=).
-    static V firstLargest(V q) noexcept
-    {
-        const __m128i v = _mm_castps_si128(q);
-        __m128i win = _mm_cmpgt_epi32(v, _mm_setzero_si128());
-        const __m128i r1 = _mm_shuffle_epi32(v, 0x39);
-        const __m128i r2 = _mm_shuffle_epi32(v, 0x4E);
-        const __m128i r3 = _mm_shuffle_epi32(v, 0x93);
-        win = _mm_and_si128(win, _mm_cmpgt_epi32(_mm_add_epi32(v, _mm_setr_epi32(1, 1, 1, 0)), r1));
-        win = _mm_and_si128(win, _mm_cmpgt_epi32(_mm_add_epi32(v, _mm_setr_epi32(1, 1, 0, 0)), r2));
-        win = _mm_and_si128(win, _mm_cmpgt_epi32(_mm_add_epi32(v, _mm_setr_epi32(1, 0, 0, 0)), r3));
-        return _mm_castsi128_ps(win);
-    }
     // Lane j takes lane j + R, counted modulo 4.
     template <int R>
     static V rotate(V a) noexcept
     {
         return _mm_permute_ps(a, R == 1 ? 0x39 : R == 2 ? 0x4E : 0x93);
     }
-    // Lanes of a not below 0 (or NaN) compared as bit patterns: a > b in
-    // lanes where bump is 0, a >= b where it is 1.
-    static V patternGreater(V a, V b, int b0, int b1, int b2, int b3) noexcept
+    // In every lane, the index of the mask among a (1), b (2) and c (3)
+    // that holds it, or 0, as permute takes it.
+    static V stepOfLane(V a, V b, V c) noexcept
     {
-        const __m128i bump = _mm_setr_epi32(b0, b1, b2, b3);
-        return _mm_castsi128_ps(_mm_cmpgt_epi32(_mm_add_epi32(_mm_castps_si128(a), bump), _mm_castps_si128(b)));
+        const V one = _mm_castsi128_ps(_mm_set1_epi32(1));
+        const V two = _mm_castsi128_ps(_mm_set1_epi32(2));
+        const V three = _mm_castsi128_ps(_mm_set1_epi32(3));
+        return _mm_or_ps(_mm_or_ps(_mm_and_ps(a, one), _mm_and_ps(b, two)), _mm_and_ps(c, three));
     }
+    // Lane j takes lane index[j] of a.
+    static V permute(V a, V index) noexcept { return _mm_permutevar_ps(a, _mm_castps_si128(index)); }
     static bool none(V a) noexcept { return _mm_testz_si128(_mm_castps_si128(a), _mm_castps_si128(a)) != 0; }
     static float first(V a) noexcept { return _mm_cvtss_f32(a); }
     // The sums of lanes 0 to 2 of a[0] then a[1] in lane order, and of b
@@ -178,52 +168,51 @@ struct Lanes<double> {
     static V greater(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_GT_OQ); }
     static V less(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_LT_OQ); }
     static V notBelow(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_GE_OQ); }
-    static V ordered(V a) noexcept { return _mm256_cmp_pd(a, a, _CMP_ORD_Q); }
+    static V equal(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_EQ_OQ); }
+    static V bitAndNot(V a, V b) noexcept { return _mm256_andnot_pd(a, b); }
+    static V allLanes() noexcept { return _mm256_castsi256_pd(_mm256_set1_epi64x(-1)); }
+    static V largest(V a) noexcept
+    {
+        a = _mm256_max_pd(a, _mm256_permute2f128_pd(a, a, 1));
+        return _mm256_max_pd(a, _mm256_permute_pd(a, 0x5));
+    }
     static V select(V mask, V a, V b) noexcept { return _mm256_blendv_pd(a, b, mask); }
     template <int L>
     static V withLane(V a, V b) noexcept
     {
         return _mm256_blend_pd(a, b, 1 << L);
     }
-    template <int L>
-    static V broadcast(V a) noexcept
+    // The halves of the 64-bit lanes as float indices: (2p, 2p + 1) in
+    // every lane, p the set lane of mask.
+    static __m256i spreader(V mask) noexcept
     {
-        return _mm256_permute4x64_pd(a, L * 0x55);
+        __m256i t = _mm256_and_si256(_mm256_castpd_si256(mask), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        t = _mm256_or_si256(t, _mm256_permute2x128_si256(t, t, 1));
+        return _mm256_or_si256(t, _mm256_shuffle_epi32(t, 0x4E));
     }
-    template <int L>
-    static V fromLane() noexcept
+    static V spread(V a, __m256i index) noexcept
     {
-        return _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_setr_epi64x(0, 1, 2, 3), _mm256_set1_epi64x(L - 1)));
-    }
-    static V spread(V a, V mask) noexcept
-    {
-        V t = _mm256_and_pd(a, mask);
-        t = _mm256_or_pd(t, _mm256_permute2f128_pd(t, t, 1));
-        return _mm256_or_pd(t, _mm256_permute_pd(t, 0x5));
+        return _mm256_castps_pd(_mm256_permutevar8x32_ps(_mm256_castpd_ps(a), index));
     }
     static int bits(V mask) noexcept { return _mm256_movemask_pd(mask); }
-    static V firstLargest(V q) noexcept
-    {
-        const __m256i v = _mm256_castpd_si256(q);
-        __m256i win = _mm256_cmpgt_epi64(v, _mm256_setzero_si256());
-        const __m256i r1 = _mm256_permute4x64_epi64(v, 0x39);
-        const __m256i r2 = _mm256_permute4x64_epi64(v, 0x4E);
-        const __m256i r3 = _mm256_permute4x64_epi64(v, 0x93);
-        win = _mm256_and_si256(win, _mm256_cmpgt_epi64(_mm256_add_epi64(v, _mm256_setr_epi64x(1, 1, 1, 0)), r1));
-        win = _mm256_and_si256(win, _mm256_cmpgt_epi64(_mm256_add_epi64(v, _mm256_setr_epi64x(1, 1, 0, 0)), r2));
-        win = _mm256_and_si256(win, _mm256_cmpgt_epi64(_mm256_add_epi64(v, _mm256_setr_epi64x(1, 0, 0, 0)), r3));
-        return _mm256_castsi256_pd(win);
-    }
     template <int R>
     static V rotate(V a) noexcept
     {
-        return _mm256_permute4x64_pd(a, R == 1 ? 0x39 : R == 2 ? 0x4E : 0x93);
+        return R == 2 ? _mm256_permute2f128_pd(a, a, 1) : _mm256_permute4x64_pd(a, R == 1 ? 0x39 : 0x93);
     }
-    static V patternGreater(V a, V b, int b0, int b1, int b2, int b3) noexcept
+    // The indices permute takes: lane j of index halves as 2s and 2s + 1.
+    static V stepOfLane(V a, V b, V c) noexcept
     {
-        const __m256i bump = _mm256_setr_epi64x(b0, b1, b2, b3);
-        return _mm256_castsi256_pd(
-            _mm256_cmpgt_epi64(_mm256_add_epi64(_mm256_castpd_si256(a), bump), _mm256_castpd_si256(b)));
+        const V one = _mm256_castsi256_pd(_mm256_set1_epi64x(int64_t(1) << 32));
+        const V two = _mm256_castsi256_pd(_mm256_set1_epi64x(int64_t(2) << 32 | 2));
+        const V four = _mm256_castsi256_pd(_mm256_set1_epi64x(int64_t(4) << 32 | 4));
+        const V six = _mm256_castsi256_pd(_mm256_set1_epi64x(int64_t(6) << 32 | 6));
+        return _mm256_or_pd(_mm256_or_pd(one, _mm256_and_pd(a, two)),
+                            _mm256_or_pd(_mm256_and_pd(b, four), _mm256_and_pd(c, six)));
+    }
+    static V permute(V a, V index) noexcept
+    {
+        return _mm256_castps_pd(_mm256_permutevar8x32_ps(_mm256_castpd_ps(a), _mm256_castpd_si256(index)));
     }
     static bool none(V a) noexcept { return _mm256_testz_si256(_mm256_castpd_si256(a), _mm256_castpd_si256(a)) != 0; }
     static double first(V a) noexcept { return _mm256_cvtsd_f64(a); }
@@ -264,37 +253,38 @@ struct Lanes<double> {
     }
 };
 
-// The row the pivot search would choose, found without dividing: lane j
-// beats lane k when h_j·s_k > h_k·s_j (>= against a later lane), which for
-// exact products is the order of the quotients h/s. Lanes outside live must
-// hold h = 0 and s = 1, so that they never win and every live lane with a
-// finite sum beats them. The products are rounded, and quotients that differ
-// can round to the same value, so this is a guess the caller checks against
-// the real quotients.
+// The row the pivot search would choose, guessed without waiting for the
+// divider: lane j beats lane k when h_j·s_k > h_k·s_j, which for exact
+// products is the order of the quotients h/s. Lanes outside live must hold
+// h = 0 and s = 1, so that every live lane with a finite sum beats them.
+// The products are rounded and quotients that differ can round to the same
+// value, so this is only a guess (no lane when two products tie), which the
+// caller checks against the quotients.
 template <class T>
 typename Lanes<T>::V guessLargestQuotient(typename Lanes<T>::V h, typename Lanes<T>::V s,
                                           typename Lanes<T>::V live) noexcept
 {
     using L = Lanes<T>;
-    // Lane j meets lane j + R; those past lane 3 wrap round to earlier lanes,
-    // which win ties.
-    live = L::bitAnd(
-        live, L::patternGreater(L::mul(h, L::template rotate<1>(s)), L::mul(L::template rotate<1>(h), s), 1, 1, 1, 0));
-    live = L::bitAnd(
-        live, L::patternGreater(L::mul(h, L::template rotate<2>(s)), L::mul(L::template rotate<2>(h), s), 1, 1, 0, 0));
-    return L::bitAnd(
-        live, L::patternGreater(L::mul(h, L::template rotate<3>(s)), L::mul(L::template rotate<3>(h), s), 1, 0, 0, 0));
+    const typename L::V beats1 = L::greater(L::mul(h, L::template rotate<1>(s)), L::mul(L::template rotate<1>(h), s));
+    const typename L::V beats2 = L::greater(L::mul(h, L::template rotate<2>(s)), L::mul(L::template rotate<2>(h), s));
+    const typename L::V beats3 = L::greater(L::mul(h, L::template rotate<3>(s)), L::mul(L::template rotate<3>(h), s));
+    return L::bitAnd(L::bitAnd(live, beats1), L::bitAnd(beats2, beats3));
 }
 
-// One elimination step on the columns c, pivoting in column I. Returns the
-// pivot row as a one-lane mask, or no lane when no row qualifies (the matrix
-// is singular; c then holds values of no use, computed without trapping).
-// The pivot is the guess of guessLargestQuotient and, for float, the update
-// is fused; the lanes where the search by quotients would choose differently
-// or the update through double gives other bits are set in wrong, and the
-// caller discards the whole result when there are any.
+// One elimination step on the columns c, pivoting in column I among the
+// rows in live, which it leaves out of live afterwards. The rows are not
+// exchanged: a row's values do not depend on where it stands, so the pivot
+// row is updated in its own lane and the caller puts the rows in order at
+// the end. Returns the pivot row as a mask: no lane when no row qualifies
+// (the matrix is singular; c then holds values of no use, computed without
+// trapping), and more than one lane when several rows share the largest
+// quotient, where the scalar kernel's choice depends on the order of the
+// rows, which the caller leaves to that kernel. For float, the update is
+// fused; the lanes where the update through double gives other bits are set
+// in wrong, and the caller discards the whole result when there are any.
 template <class T, int I>
-typename Lanes<T>::V eliminate(typename Lanes<T>::V (&c)[4], typename Lanes<T>::V& wrong) noexcept
+typename Lanes<T>::V eliminate(typename Lanes<T>::V (&c)[4], typename Lanes<T>::V& live,
+                               typename Lanes<T>::V& wrong) noexcept
 {
     using L = Lanes<T>;
     using V = typename L::V;
@@ -306,44 +296,41 @@ typename Lanes<T>::V eliminate(typename Lanes<T>::V (&c)[4], typename Lanes<T>::
     // Started now, the reciprocals of every candidate overlap the search.
     const V reciprocal = L::div(L::splat(T(1)), c[I]);
     V win;
-    V pivinv;
     if constexpr (I == 3) {
         // One candidate: its quotient |x|/|x| is 1 for 0 < |x| < inf and
         // 0 or NaN otherwise.
-        const V usable =
-            L::bitAnd(L::greater(head, L::zero()), L::less(head, L::splat(std::numeric_limits<T>::infinity())));
-        win = L::bitAnd(usable, L::template fromLane<3>());
-        pivinv = L::template broadcast<3>(reciprocal);
+        win = L::bitAnd(
+            live, L::bitAnd(L::greater(head, L::zero()), L::less(head, L::splat(std::numeric_limits<T>::infinity()))));
     } else {
         // The sums of magnitudes from column I on, left to right; +0 plus
         // the first magnitude is that magnitude, so the sum starts there.
         V sum = head;
         for (int k = I + 1; k < 4; ++k) sum = L::add(sum, L::magnitude(c[k]));
-        // A row whose head is 0 (or NaN) has no quotient above 0.
-        const V live = L::bitAnd(L::greater(head, L::zero()), L::template fromLane<I>());
-        win = guessLargestQuotient<T>(L::bitAnd(head, live), L::select(live, L::splat(T(1)), sum), live);
-        // The search by quotients, off the path the elimination waits on:
-        // rows above I, rows whose sum is not above 0 and NaN quotients
-        // never win; their quotient counts as 0.
+        const V candidate = L::bitAnd(live, L::greater(head, L::zero()));
+        win = guessLargestQuotient<T>(L::bitAnd(candidate, head), L::select(candidate, L::splat(T(1)), sum), candidate);
+        // The search by quotients, off the path the elimination waits on.
+        // A quotient wins only above 0, which also keeps out NaN (a zero or
+        // non-finite sum); the rest count as 0.
         const V quotient = L::div(head, sum);
-        const V usable =
-            L::bitAnd(L::bitAnd(L::greater(sum, L::zero()), L::ordered(quotient)), L::template fromLane<I>());
-        wrong = L::bitOr(wrong, L::bitXor(win, L::firstLargest(L::bitAnd(quotient, usable))));
-        pivinv = L::spread(reciprocal, win);
+        const V usable = L::bitAnd(live, L::greater(quotient, L::zero()));
+        const V ratio = L::bitAnd(usable, quotient);
+        wrong = L::bitOr(wrong, L::bitXor(win, L::bitAnd(usable, L::equal(ratio, L::largest(ratio)))));
     }
-    // Exchanging rows I and p: lane p of each column takes lane I's value;
-    // lane I's own new value is written below.
-    const V colI = L::select(win, c[I], L::template broadcast<I>(c[I]));
+    // The last step has one row left, known since the step before: the
+    // update uses it whether or not it qualifies (when it does not, the
+    // matrix is singular and the values are of no use).
+    const V pivot = I == 3 ? live : win;
+    live = L::bitAndNot(win, live);
+    const auto spreader = L::spreader(pivot);
+    const V pivinv = L::spread(reciprocal, spreader);
     for (int k = 0; k < 4; ++k) {
         if (k == I) continue;
         // Every candidate's scaled pivot row is ready before the choice is
         // made; the choice then only picks one.
-        const V candidates = L::signFlip(L::mul(c[k], reciprocal));
-        const V scaled = I == 3 ? L::template broadcast<3>(candidates) : L::spread(candidates, win);
-        const V exchanged = L::select(win, c[k], L::template broadcast<I>(c[k]));
-        c[k] = L::template withLane<I>(L::productPlusGuess(colI, scaled, exchanged, wrong), scaled);
+        const V scaled = L::spread(L::signFlip(L::mul(c[k], reciprocal)), spreader);
+        c[k] = L::select(pivot, L::productPlusGuess(c[I], scaled, c[k], wrong), scaled);
     }
-    c[I] = L::template withLane<I>(L::mul(colI, pivinv), pivinv);
+    c[I] = L::select(pivot, L::mul(c[I], pivinv), pivinv);
     return win;
 }
 
@@ -355,33 +342,37 @@ bool invertGeneral(const T (&m)[4][4], T (&result)[4][4]) noexcept
     V c[4] = {L::load(m[0]), L::load(m[1]), L::load(m[2]), L::load(m[3])};
     L::transpose(c[0], c[1], c[2], c[3]);
     V wrong = L::zero();
-    const int p0 = L::bits(eliminate<T, 0>(c, wrong));
-    const int p1 = L::bits(eliminate<T, 1>(c, wrong));
-    const int p2 = L::bits(eliminate<T, 2>(c, wrong));
-    const int p3 = L::bits(eliminate<T, 3>(c, wrong));
-    // A guessed pivot that the search by quotients would not have chosen
-    // (quotients that differ but round to the same value, or special
-    // values) sends the matrix to the scalar kernel, which chooses one at a
-    // time. Rare, so the branch costs nothing where the guesses hold.
-    if (!L::none(wrong)) return invertGeneralPortable(m, result);
+    V live = L::allLanes();
+    V win[4];
+    win[0] = eliminate<T, 0>(c, live, wrong);
+    win[1] = eliminate<T, 1>(c, live, wrong);
+    win[2] = eliminate<T, 2>(c, live, wrong);
+    win[3] = eliminate<T, 3>(c, live, wrong);
+    const unsigned p0 = static_cast<unsigned>(L::bits(win[0]));
+    const unsigned p1 = static_cast<unsigned>(L::bits(win[1]));
+    const unsigned p2 = static_cast<unsigned>(L::bits(win[2]));
+    const unsigned p3 = static_cast<unsigned>(L::bits(win[3]));
+    // Rows that tie for the pivot, which the scalar kernel settles by their
+    // order, and updates whose fused result is not the one through double,
+    // send the matrix to the scalar kernel. Rare, so the branch costs nothing
+    // where neither happens. A tie makes every later step meaningless, so it
+    // is looked at before a step without a pivot.
+    const unsigned ties = (p0 & (p0 - 1)) | (p1 & (p1 - 1)) | (p2 & (p2 - 1));
+    if ((ties != 0) | !L::none(wrong)) return invertGeneralPortable(m, result);
     if ((p0 == 0) | (p1 == 0) | (p2 == 0) | (p3 == 0)) return false;
-    // The row exchanges of the input are column exchanges of the inverse,
-    // undone last first (p3 is always row 3). The column order is kept two
-    // bits per column in one integer, so the exchanges stay in registers.
-    unsigned column = 0xE4; // 3, 2, 1, 0
-    const int pivot[3] = {__builtin_ctz(static_cast<unsigned>(p0)), __builtin_ctz(static_cast<unsigned>(p1)),
-                          __builtin_ctz(static_cast<unsigned>(p2))};
-    for (int i = 2; i >= 0; --i) {
-        const unsigned other = static_cast<unsigned>(2 * pivot[i]);
-        const unsigned flip = ((column >> (2 * i)) ^ (column >> other)) & 3u;
-        column ^= (flip << (2 * i)) | (flip << other);
-    }
-    alignas(32) T cols[4][4];
-    for (int k = 0; k < 4; ++k) L::store(cols[k], c[k]);
-    V r[4] = {L::load(cols[column & 3u]), L::load(cols[(column >> 2) & 3u]), L::load(cols[(column >> 4) & 3u]),
-              L::load(cols[column >> 6])};
-    L::transpose(r[0], r[1], r[2], r[3]);
-    for (int k = 0; k < 4; ++k) L::store(result[k], r[k]);
+    // The scalar kernel brings the pivot row of step i up to row i and, at
+    // the end, exchanges the columns of the inverse to undo the row
+    // exchanges. Here the rows stayed where they were, so the same values
+    // stand in the reduced matrix X at other places: row r of the result is
+    // row l_r of X, the pivot row of step r, and its column j is column s_j
+    // of X, s_j the step whose pivot was row j.
+    const V steps = L::stepOfLane(win[1], win[2], win[3]);
+    L::transpose(c[0], c[1], c[2], c[3]);
+    alignas(32) T rows[4][4];
+    for (int k = 0; k < 4; ++k) L::store(rows[k], c[k]);
+    const unsigned lane[4] = {static_cast<unsigned>(__builtin_ctz(p0)), static_cast<unsigned>(__builtin_ctz(p1)),
+                              static_cast<unsigned>(__builtin_ctz(p2)), static_cast<unsigned>(__builtin_ctz(p3))};
+    for (int r = 0; r < 4; ++r) L::store(result[r], L::permute(L::load(rows[lane[r]]), steps));
     return true;
 }
 
