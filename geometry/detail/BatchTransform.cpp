@@ -15,6 +15,7 @@
 #include "geometry/SbVec4d.h"
 #include "geometry/SbVec4f.h"
 #include "geometry/detail/BatchKernels.h"
+#include "geometry/detail/CpuFeatures.h"
 #include "geometry/detail/Mat44Base.h"
 
 namespace geometry {
@@ -116,28 +117,6 @@ const BatchKernels<T>& kernels() noexcept
     return forced < 0 ? *widest : *kernelsOf<T>(static_cast<BatchPath>(forced));
 }
 
-bool cpuRuns(BatchPath p) noexcept
-{
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    __builtin_cpu_init();
-    switch (p) {
-    case BatchPath::avx512:
-        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
-               __builtin_cpu_supports("avx512vl");
-    case BatchPath::avx2:
-        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    case BatchPath::sse2:
-    case BatchPath::portable:
-        return true;
-    }
-    return false;
-#else
-    // Only the kernels this build enables unconditionally exist here.
-    (void)p;
-    return true;
-#endif
-}
-
 // The transpose, for the column-vector transform.
 template <class T>
 void transposed(const T (&m)[4][4], T (&c)[4][4]) noexcept
@@ -176,9 +155,9 @@ bool batchPathAvailable(BatchPath p) noexcept
     case BatchPath::sse2:
         return sse2Kernels(0.0) != nullptr;
     case BatchPath::avx2:
-        return avx2Kernels(0.0) != nullptr && cpuRuns(p);
+        return avx2Kernels(0.0) != nullptr && cpuRuns(CpuLevel::avx2Fma);
     case BatchPath::avx512:
-        return avx512Kernels(0.0) != nullptr && cpuRuns(p);
+        return avx512Kernels(0.0) != nullptr && cpuRuns(CpuLevel::avx512);
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "geometry/detail/CpuFeatures.h"
 #include "geometry/detail/Identity.h"
 #include "geometry/detail/Mat44InverseKernels.h"
 
@@ -148,17 +149,6 @@ struct PortableKernels {
 // -1 while no path is forced.
 std::atomic<int> forcedPath{-1};
 
-bool cpuRunsAvx2() noexcept
-{
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-#else
-    // Only kernels this build enables unconditionally exist here.
-    return true;
-#endif
-}
-
 InversePath widestAvailable() noexcept
 {
     return inversePathAvailable(InversePath::avx2) ? InversePath::avx2 : InversePath::portable;
@@ -214,7 +204,7 @@ bool inversePathAvailable(InversePath p) noexcept
     case InversePath::portable:
         return true;
     case InversePath::avx2:
-        return avx2InverseKernels(0.0) != nullptr && cpuRunsAvx2();
+        return avx2InverseKernels(0.0) != nullptr && cpuRuns(CpuLevel::avx2Fma);
     }
     return false;
 }

@@ -2,6 +2,7 @@
 // the CPU runs, chosen when the library is loaded; the inline kernel
 // (SSE2 on x86-64, portable elsewhere) until then and on other targets.
 #include "geometry/SbRotf.h"
+#include "geometry/detail/CpuFeatures.h"
 #include "geometry/detail/RotDispatch.h"
 #include "geometry/detail/RotKernels.h"
 
@@ -12,24 +13,10 @@ namespace {
 
 void floatMatrixBaseline(const float* q, float (&m)[4][4]) noexcept { floatMatrix(q, m); }
 
-bool cpuRuns(FloatMatrixPath p) noexcept
-{
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    __builtin_cpu_init();
-    switch (p) {
-    case FloatMatrixPath::avx512:
-        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
-               __builtin_cpu_supports("avx512vl");
-    case FloatMatrixPath::avx2:
-        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    case FloatMatrixPath::baseline:
-        return true;
-    }
-    return false;
-#else
-    return p == FloatMatrixPath::baseline;
-#endif
-}
+// Each path is written for the instruction set of the same number.
+static_assert(static_cast<int>(FloatMatrixPath::avx2) == static_cast<int>(CpuLevel::avx2Fma) &&
+                  static_cast<int>(FloatMatrixPath::avx512) == static_cast<int>(CpuLevel::avx512),
+              "paths and instruction sets out of step");
 
 FloatMatrixKernel widest() noexcept
 {
@@ -63,7 +50,7 @@ FloatMatrixKernel floatMatrixKernelOf(FloatMatrixPath p) noexcept
         k = avx512FloatMatrixKernel();
         break;
     }
-    return k != nullptr && cpuRuns(p) ? k : nullptr;
+    return k != nullptr && cpuRuns(static_cast<CpuLevel>(p)) ? k : nullptr;
 }
 
 } // namespace rotkernels
