@@ -2197,6 +2197,75 @@ template <bool Fma>
     return slowAcos(x);
 }
 
+// ---- float(acos(x)) for the float classes.
+//
+// The same two reductions and tables as the fast path above, evaluated in
+// plain double (no double-double, no fused operations) to a relative error
+// below 2^-50, then rounded to float if v ± 2^-48 |v| round to the same float
+// (see CorrectlyRounded.h). Error of the central form: the table's base and
+// a1 = a1Head + a1Tail rounded (2^-53 of the result, which is at least
+// pi/3 > 1, and 2^-53 of |a1 h| < 2^-8), the Estrin terms (below 2^-19.4 of
+// the result, with at most ten roundings) and the final sum: below 2^-51 of
+// the result. The reduced form: sqrt(y) and S(y) each within 2^-51.5 (S >= 1
+// with terms below 2^-8.7 of it), their product, then pi - 2q for negative x
+// (q <= pi/6, the result at least 2pi/3): below 2^-50. Both forms are
+// computed for every argument and one is kept, so nothing waits on a
+// branch that random arguments mispredict; their inputs are clamped into
+// their tables' ranges first.
+/// a where c holds, else b, through bit masks rather than a branch.
+[[gnu::always_inline]] inline double pick(bool c, double a, double b) noexcept
+{
+    std::uint64_t ua, ub;
+    std::memcpy(&ua, &a, sizeof ua);
+    std::memcpy(&ub, &b, sizeof ub);
+    const std::uint64_t mask = std::uint64_t{0} - static_cast<std::uint64_t>(c);
+    const std::uint64_t r = (ua & mask) | (ub & ~mask);
+    double out;
+    std::memcpy(&out, &r, sizeof out);
+    return out;
+}
+
+[[gnu::always_inline]] inline double acosCentralPlain(int negative, double t) noexcept
+{
+    constexpr double shifter = 0x1.8p44;
+    const double shifted = t + shifter;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &shifted, sizeof bits);
+    const auto i = static_cast<unsigned>(bits & 0x1ff);
+    const double h = t - (shifted - shifter);
+    const AcosGridPoint& g = acosGrid[i];
+    const double a1 = g.a1Head + g.a1Tail;
+    const double h2 = h * h;
+    const double p01 = g.a2 + h * g.a3;
+    const double p23 = g.a4 + h * g.a5;
+    const double p45 = g.a6 + h * g.a7;
+    const double h4 = h2 * h2;
+    const double poly = (p01 + h2 * p23) + h4 * p45;
+    const double rest = a1 * h + h2 * poly;
+    return g.baseHi[negative] + sigma[negative] * rest;
+}
+
+[[gnu::always_inline]] inline double acosReducedPlain(int negative, double ax) noexcept
+{
+    const double y = (1.0 - ax) * 0.5;
+    const double t = rootOf(y);
+    constexpr double shifter = 0x1.8p43;
+    const double shifted = y + shifter;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &shifted, sizeof bits);
+    const auto j = static_cast<unsigned>(bits & 0xff);
+    const double dy = y - (shifted - shifter);
+    const SeriesGridPoint& g = seriesGrid[j];
+    const double s1 = g.s1Head + g.s1Tail;
+    const double dy2 = dy * dy;
+    const double p01 = g.s2 + dy * g.s3;
+    const double p23 = g.s4 + dy * g.s5;
+    const double dy4 = dy2 * dy2;
+    const double poly = (p01 + dy2 * p23) + dy4 * g.s6;
+    const double sum = g.s0Hi + (s1 * dy + dy2 * poly);
+    return reducedBase[negative].hi + reducedSign[negative] * (t * sum);
+}
+
 #if GEOMETRY_FMA_DISPATCH
 // Both entry points start on a 64-byte boundary: where the linker happened to
 // place them otherwise, the same code measured up to 25% slower on random
@@ -2214,6 +2283,26 @@ const bool useFma = cpuHasFma();
     if (useFma) return acosWithFma(x);
 #endif
     return acosOf<GEOMETRY_FMA_NATIVE != 0>(x);
+}
+
+float crAcosToFloat(double x) noexcept
+{
+    const double ax = std::fabs(x);
+    const int negative = x < 0 ? 1 : 0;
+    double v;
+    if (ax <= 0.5)
+        v = acosCentralPlain(negative, ax);
+    else if (ax < 1.0)
+        v = acosReducedPlain(negative, ax);
+    else
+        return static_cast<float>(crAcos(x));
+    const float down = static_cast<float>(v - v * 0x1p-48);
+    const float up = static_cast<float>(v + v * 0x1p-48);
+    std::uint32_t a, b;
+    std::memcpy(&a, &down, sizeof a);
+    std::memcpy(&b, &up, sizeof b);
+    if (a == b) return up;
+    return static_cast<float>(crAcos(x));
 }
 
 } // namespace detail

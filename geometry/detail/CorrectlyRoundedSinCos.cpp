@@ -1269,6 +1269,159 @@ GEOMETRY_TARGET_WIDE void threeSinesWide(const double (&x)[3], double (&out)[3])
 }
 #endif
 
+// ---- Results rounded to float.
+//
+// float(crSin(x)) from a plain double evaluation v with an error bound E:
+// rounding to double and then to float is monotonic, so when v - E and
+// v + E (each rounded to double, as the exact sums would be) give the same
+// float, every value in between does, the exact sin x included. The
+// reduction is reduceModerate's without its low part (x = k·h + t, the same
+// exact first two steps, th = y2 - k·cw3 rounded), the table entries are the
+// high parts only, and the corrections stop at t^5 and t^4:
+//   v = F + (G·th + (G·(sin t - t) + F·(cos t - 1))).
+// Error, with u = 2^-53 and |th| <= 2^-9.35: the table's F and G (u|F|,
+// u|th|), th against t (u|th| + |k|·2^-85), G·th, the sum of the small
+// terms and the final sum (u|th|, u(|th| + 2^-19|F|), u(|F| + 1.01|th|)),
+// the terms left out (t^6/720 < 2^-65.6 of F, t^7/5040 less still) and the
+// roundings inside the corrections (below 2^-70 of F or th): altogether
+// below 2^-50 (|F| + |th|) + |k|·2^-85. E is twice that, which also covers
+// the rounding of E itself. |F| + |th| is at most about three times |f(x)|,
+// so the test fails about once in 2^22 outside the zeros of f, where the
+// double function decides.
+constexpr double floatRelativeBound = 0x1p-49;
+constexpr double floatStepBound = 0x1p-84;
+
+/// float(v) if v ± err round to the same float; ok tells whether they do.
+[[gnu::always_inline]] inline float floatIfDecided(double v, double err, bool& ok) noexcept
+{
+    const float down = static_cast<float>(v - err);
+    const float up = static_cast<float>(v + err);
+    u32 a, b;
+    std::memcpy(&a, &down, sizeof a);
+    std::memcpy(&b, &up, sizeof b);
+    ok = a == b;
+    return up;
+}
+
+struct FloatReduced {
+    int k;
+    double th;
+    double err; // |k|·2^-84, the reduction's share of E
+};
+
+// For 2^-26 <= |x| < 2^20 (other arguments give a meaningless but in-range
+// k, and the caller discards the result).
+[[gnu::always_inline]] inline FloatReduced reduceForFloat(double x) noexcept
+{
+    const double shifted = x * invStep + 0x1.8p52;
+    const double k = shifted - 0x1.8p52;
+    const int ki = static_cast<int>(static_cast<std::int32_t>(static_cast<u32>(bitsOf(shifted))));
+    const double y1 = x - k * cw1;
+    const double y2 = y1 - k * cw2;
+    const double th = y2 - k * cw3;
+    const double ak = fromBits(bitsOf(k) & ~(u64(1) << 63));
+    return {ki, th, ak * floatStepBound};
+}
+
+[[gnu::always_inline]] inline bool moderateForFloat(double x) noexcept
+{
+    const u64 ab = bitsOf(x) & ~(u64(1) << 63);
+    return ab >= 0x3E50000000000000ull && fromBits(ab) < codyWaiteLimit; // false for NaN
+}
+
+/// f(x) rounded to float for (F, G) as in combine, if the bound decides it.
+[[gnu::always_inline]] inline float floatOf(double f, double g, double th, double ps, double pc, double stepErr,
+                                            bool& ok) noexcept
+{
+    const double v = f + (g * th + (g * ps + f * pc));
+    const double err = floatRelativeBound * (std::fabs(f) + std::fabs(th)) + stepErr;
+    return floatIfDecided(v, err, ok);
+}
+
+[[gnu::always_inline]] inline double sinMinusT(double th, double t2) noexcept { return (th * t2) * (s3 + t2 * s5); }
+[[gnu::always_inline]] inline double cosMinusOne(double t2) noexcept { return t2 * (c2 + t2 * c4); }
+
+/// float(sin x) for a moderate x, if decided.
+[[gnu::always_inline]] inline float sinToFloatFast(double x, bool& ok) noexcept
+{
+    const FloatReduced r = reduceForFloat(x);
+    DoubleDouble sinK, cosK;
+    sinCosOfStep(r.k, sinK, cosK);
+    const double t2 = r.th * r.th;
+    return floatOf(sinK.hi, cosK.hi, r.th, sinMinusT(r.th, t2), cosMinusOne(t2), r.err, ok);
+}
+
+// Sines of arguments in [2^-26, π/2] (slerp's for t in [0, 1]): there k
+// lies in [0, 512], so sin kh and cos kh are the table's entries k and
+// 512 - k as they stand, and |k|·2^-84 <= 2^-75. The same reduction,
+// evaluation and bound as sinToFloatFast. Written once for a double and for
+// a pair of lanes (vector lanes round as scalars do, and -ffp-contract=off
+// keeps them unfused); the vectors are built from registers, never stored
+// and reloaded.
+typedef double Pair2 __attribute__((vector_size(16)));
+
+[[gnu::always_inline]] inline unsigned quarterIndex(double shifted) noexcept
+{
+    // Arguments outside the range are rejected by the caller; their index is
+    // only kept inside the table.
+    const unsigned j = static_cast<unsigned>(bitsOf(shifted)) & 1023u;
+    return j < 512u ? j : 512u;
+}
+
+[[gnu::always_inline]] inline double magnitudeOf(double v) noexcept { return std::fabs(v); }
+[[gnu::always_inline]] inline Pair2 magnitudeOf(Pair2 v) noexcept
+{
+    const PairBits mask = {0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF};
+    return (Pair2)((PairBits)v & mask);
+}
+
+/// sin x as v with error bound err, for x in [2^-26, π/2], the shifted
+/// product it was reduced with, and its table entries f and g.
+template <class V>
+[[gnu::always_inline]] inline V quarterSine(V x, V shifted, V f, V g, V& err) noexcept
+{
+    const V k = shifted - 0x1.8p52;
+    const V y1 = x - k * cw1;
+    const V y2 = y1 - k * cw2;
+    const V th = y2 - k * cw3;
+    const V t2 = th * th;
+    const V ps = (th * t2) * (s3 + t2 * s5);
+    const V pc = t2 * (c2 + t2 * c4);
+    err = floatRelativeBound * (f + magnitudeOf(th)) + 0x1p-75;
+    return f + (g * th + (g * ps + f * pc));
+}
+
+/// Whether 2^-26 <= x <= 1.5708 (false for NaN): then k <= 512.
+[[gnu::always_inline]] inline bool inQuarter(double x) noexcept { return x >= 0x1p-26 && x <= 1.5708; }
+
+/// The three sines rounded to float if every argument is in the range and
+/// every result decided; false, with nothing written, otherwise.
+[[gnu::always_inline]] inline bool sinesInQuarterToFloat(const double (&x)[3], float (&out)[3]) noexcept
+{
+    const Pair2 x01 = {x[0], x[1]};
+    const double x2 = x[2];
+    const Pair2 shifted01 = x01 * invStep + 0x1.8p52;
+    const double shifted2 = x2 * invStep + 0x1.8p52;
+    const unsigned j0 = quarterIndex(shifted01[0]);
+    const unsigned j1 = quarterIndex(shifted01[1]);
+    const unsigned j2 = quarterIndex(shifted2);
+    const Pair2 f01 = {sinTable[j0][0], sinTable[j1][0]};
+    const Pair2 g01 = {sinTable[512 - j0][0], sinTable[512 - j1][0]};
+    Pair2 err01;
+    double err2;
+    const Pair2 v01 = quarterSine(x01, shifted01, f01, g01, err01);
+    const double v2 = quarterSine(x2, shifted2, sinTable[j2][0], sinTable[512 - j2][0], err2);
+    bool ok[3];
+    const float r0 = floatIfDecided(v01[0], err01[0], ok[0]);
+    const float r1 = floatIfDecided(v01[1], err01[1], ok[1]);
+    const float r2 = floatIfDecided(v2, err2, ok[2]);
+    if (!(ok[0] & ok[1] & ok[2] & inQuarter(x[0]) & inQuarter(x[1]) & inQuarter(x2))) return false;
+    out[0] = r0;
+    out[1] = r1;
+    out[2] = r2;
+    return true;
+}
+
 #if GEOMETRY_FMA_DISPATCH
 GEOMETRY_TARGET_FMA double sinWithFma(double x) noexcept { return sinCos<false, true>(x); }
 GEOMETRY_TARGET_FMA double cosWithFma(double x) noexcept { return sinCos<true, true>(x); }
@@ -1322,6 +1475,43 @@ void crSin3(const double (&x)[3], double (&out)[3]) noexcept
     if (useFma) return threeSinesWithFma(x, out);
 #endif
     threeSines<GEOMETRY_FMA_NATIVE != 0>(x, out);
+}
+
+float crSinToFloat(double x) noexcept
+{
+    bool ok;
+    const float fast = sinToFloatFast(x, ok);
+    if (ok && moderateForFloat(x)) return fast;
+    return static_cast<float>(crSin(x));
+}
+
+void crSinCosToFloat(double x, float& sinX, float& cosX) noexcept
+{
+    const FloatReduced r = reduceForFloat(x);
+    DoubleDouble sinK, cosK;
+    sinCosOfStep(r.k, sinK, cosK);
+    const double t2 = r.th * r.th;
+    const double ps = sinMinusT(r.th, t2);
+    const double pc = cosMinusOne(t2);
+    bool sinOk, cosOk;
+    // cos x = cos kh · cos t - sin kh · sin t: (F, G) = (cos kh, -sin kh).
+    const float s = floatOf(sinK.hi, cosK.hi, r.th, ps, pc, r.err, sinOk);
+    const float c = floatOf(cosK.hi, -sinK.hi, r.th, ps, pc, r.err, cosOk);
+    const bool moderate = moderateForFloat(x);
+    sinX = sinOk && moderate ? s : static_cast<float>(crSin(x));
+    cosX = cosOk && moderate ? c : static_cast<float>(crCos(x));
+}
+
+void crSin3ToFloat(const double (&x)[3], float (&out)[3]) noexcept
+{
+    // The usual arguments (angles in [2^-26, π/2], all of slerp's for t in
+    // [0, 1]) go through the lanes of one vector, four wide where the build
+    // has AVX and two pairs elsewhere; the fourth lane idles.
+    if (sinesInQuarterToFloat(x, out)) return;
+    bool ok[3];
+    for (int i = 0; i < 3; ++i) out[i] = sinToFloatFast(x[i], ok[i]);
+    for (int i = 0; i < 3; ++i)
+        if (!ok[i] || !moderateForFloat(x[i])) out[i] = static_cast<float>(crSin(x[i]));
 }
 
 } // namespace detail
