@@ -123,10 +123,9 @@ void expectAllMatch(const std::vector<double>& xs)
         for (int lane = 0; lane < 3; ++lane) {
             double args[3] = {xs[(i + 1) % n], xs[(i + n / 2) % n], xs[(i + n / 3) % n]};
             args[lane] = x;
-            float out[3];
-            crSin3ToFloat(args, out);
+            const auto out = crSin3ToFloat(args[0], args[1], args[2]);
             for (int j = 0; j < 3; ++j)
-                EXPECT_PRED_FORMAT2(sameFloat, out[j], static_cast<float>(crSin(args[j])))
+                EXPECT_PRED_FORMAT2(sameFloat, out.v[j], static_cast<float>(crSin(args[j])))
                     << std::hexfloat << "lane " << j << ", x = " << args[j];
         }
     }

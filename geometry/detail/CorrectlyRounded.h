@@ -37,8 +37,13 @@ double crAcos(double x) noexcept;
 float crSinToFloat(double x) noexcept;
 /// float(crSin(x)) and float(crCos(x)).
 void crSinCosToFloat(double x, float& sinX, float& cosX) noexcept;
-/// out[i] = float(crSin(x[i])) for three arguments, evaluated side by side.
-void crSin3ToFloat(const double (&x)[3], float (&out)[3]) noexcept;
+/// Three floats, returned in registers rather than through memory.
+struct FloatTriple {
+    float v[3];
+};
+/// float(crSin(x0)), float(crSin(x1)), float(crSin(x2)), evaluated side by
+/// side.
+FloatTriple crSin3ToFloat(double x0, double x1, double x2) noexcept;
 /// float(crAcos(x)), without a branch on the size of x.
 float crAcosToFloat(double x) noexcept;
 

@@ -2296,8 +2296,10 @@ float crAcosToFloat(double x) noexcept
         v = acosReducedPlain(negative, ax);
     else
         return static_cast<float>(crAcos(x));
-    const float down = static_cast<float>(v - v * 0x1p-48);
-    const float up = static_cast<float>(v + v * 0x1p-48);
+    // v (1 -+ 2^-48) rounded are the doubles nearest the ends of the
+    // interval, each in one operation.
+    const float down = static_cast<float>(v * (1 - 0x1p-48));
+    const float up = static_cast<float>(v * (1 + 0x1p-48));
     std::uint32_t a, b;
     std::memcpy(&a, &down, sizeof a);
     std::memcpy(&b, &up, sizeof b);

@@ -1274,21 +1274,25 @@ GEOMETRY_TARGET_WIDE void threeSinesWide(const double (&x)[3], double (&out)[3])
 // float(crSin(x)) from a plain double evaluation v with an error bound E:
 // rounding to double and then to float is monotonic, so when v - E and
 // v + E (each rounded to double, as the exact sums would be) give the same
-// float, every value in between does, the exact sin x included. The
-// reduction is reduceModerate's without its low part (x = k·h + t, the same
-// exact first two steps, th = y2 - k·cw3 rounded), the table entries are the
-// high parts only, and the corrections stop at t^5 and t^4:
-//   v = F + (G·th + (G·(sin t - t) + F·(cos t - 1))).
-// Error, with u = 2^-53 and |th| <= 2^-9.35: the table's F and G (u|F|,
-// u|th|), th against t (u|th| + |k|·2^-85), G·th, the sum of the small
-// terms and the final sum (u|th|, u(|th| + 2^-19|F|), u(|F| + 1.01|th|)),
-// the terms left out (t^6/720 < 2^-65.6 of F, t^7/5040 less still) and the
-// roundings inside the corrections (below 2^-70 of F or th): altogether
-// below 2^-50 (|F| + |th|) + |k|·2^-85. E is twice that, which also covers
-// the rounding of E itself. |F| + |th| is at most about three times |f(x)|,
-// so the test fails about once in 2^22 outside the zeros of f, where the
-// double function decides.
-constexpr double floatRelativeBound = 0x1p-49;
+// float, every value in between does, the exact sin x included. Float needs
+// 24 bits, so E may be large: the corrections stop at t^3 and t^2, which
+// shortens the chain from x to the result,
+//   v = (F + G·th) + th^2·(G·th·s3 + F·c2),
+// and the test still fails only about once in 2^15 results. The reduction
+// is reduceModerate's without its low part (x = k·h + t, the same exact
+// first two steps, th = y2 - k·cw3 rounded), and the table entries are the
+// high parts only.
+//
+// Error, with u = 2^-53 and |th| <= 2^-9.35: the terms left out,
+// F·t^4/24 < 2^-41.9 |F| and G·t^5/120 < 2^-44.3 |th|; the table's F and G
+// (u|F|, u|th|), th against t (u|th| + |k|·2^-85), G·th, F + G·th and the
+// final sum (u|th|, u(|F| + |th|), u(|F| + 1.01|th|)), and the roundings in
+// the correction (below 2^-70 of |F| + |th|). Altogether below
+// 2^-41.8 (|F| + |th|) + |k|·2^-85; E is about twice that, which also covers
+// the rounding of E itself. |F| + |th| is at most about three times |f(x)|;
+// near the zeros of f, where the reduction's absolute error dominates, the
+// test fails and the double function decides.
+constexpr double floatRelativeBound = 0x1p-41;
 constexpr double floatStepBound = 0x1p-84;
 
 /// float(v) if v ± err round to the same float; ok tells whether they do.
@@ -1329,17 +1333,27 @@ struct FloatReduced {
     return ab >= 0x3E50000000000000ull && fromBits(ab) < codyWaiteLimit; // false for NaN
 }
 
-/// f(x) rounded to float for (F, G) as in combine, if the bound decides it.
-[[gnu::always_inline]] inline float floatOf(double f, double g, double th, double ps, double pc, double stepErr,
-                                            bool& ok) noexcept
+typedef double Pair2 __attribute__((vector_size(16)));
+
+[[gnu::always_inline]] inline double magnitudeOf(double v) noexcept { return std::fabs(v); }
+[[gnu::always_inline]] inline Pair2 magnitudeOf(Pair2 v) noexcept
 {
-    const double v = f + (g * th + (g * ps + f * pc));
-    const double err = floatRelativeBound * (std::fabs(f) + std::fabs(th)) + stepErr;
-    return floatIfDecided(v, err, ok);
+    const PairBits mask = {0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF};
+    return (Pair2)((PairBits)v & mask);
 }
 
-[[gnu::always_inline]] inline double sinMinusT(double th, double t2) noexcept { return (th * t2) * (s3 + t2 * s5); }
-[[gnu::always_inline]] inline double cosMinusOne(double t2) noexcept { return t2 * (c2 + t2 * c4); }
+/// f(x) as v, for (F, G) as in combine and t = th, with its error bound err
+/// (stepErr is the reduction's share). Written once for a double and for a
+/// pair of lanes: vector lanes round as scalars do, and -ffp-contract=off
+/// keeps them unfused.
+template <class V>
+[[gnu::always_inline]] inline V floatEstimate(V f, V g, V th, V stepErr, V& err) noexcept
+{
+    const V gt = g * th;
+    const V t2 = th * th;
+    err = floatRelativeBound * (magnitudeOf(f) + magnitudeOf(th)) + stepErr;
+    return (f + gt) + t2 * (gt * s3 + f * c2);
+}
 
 /// float(sin x) for a moderate x, if decided.
 [[gnu::always_inline]] inline float sinToFloatFast(double x, bool& ok) noexcept
@@ -1347,18 +1361,19 @@ struct FloatReduced {
     const FloatReduced r = reduceForFloat(x);
     DoubleDouble sinK, cosK;
     sinCosOfStep(r.k, sinK, cosK);
-    const double t2 = r.th * r.th;
-    return floatOf(sinK.hi, cosK.hi, r.th, sinMinusT(r.th, t2), cosMinusOne(t2), r.err, ok);
+    double err;
+    const double v = floatEstimate(sinK.hi, cosK.hi, r.th, r.err, err);
+    return floatIfDecided(v, err, ok);
 }
 
 // Sines of arguments in [2^-26, π/2] (slerp's for t in [0, 1]): there k
 // lies in [0, 512], so sin kh and cos kh are the table's entries k and
-// 512 - k as they stand, and |k|·2^-84 <= 2^-75. The same reduction,
-// evaluation and bound as sinToFloatFast. Written once for a double and for
-// a pair of lanes (vector lanes round as scalars do, and -ffp-contract=off
-// keeps them unfused); the vectors are built from registers, never stored
-// and reloaded.
-typedef double Pair2 __attribute__((vector_size(16)));
+// 512 - k as they stand. The reduction takes two steps instead of three:
+// cw2 + cw3 is a double (49 bits), k·(cw2 + cw3) rounds by at most 2^-77.5
+// and the rest of h times k stays below 2^-77, so th is within
+// u|th| + 2^-76 of t, inside the 2^-74 the bound adds. The vectors are built
+// from registers, never stored and reloaded.
+constexpr double cw23 = cw2 + cw3;
 
 [[gnu::always_inline]] inline unsigned quarterIndex(double shifted) noexcept
 {
@@ -1368,59 +1383,15 @@ typedef double Pair2 __attribute__((vector_size(16)));
     return j < 512u ? j : 512u;
 }
 
-[[gnu::always_inline]] inline double magnitudeOf(double v) noexcept { return std::fabs(v); }
-[[gnu::always_inline]] inline Pair2 magnitudeOf(Pair2 v) noexcept
-{
-    const PairBits mask = {0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF};
-    return (Pair2)((PairBits)v & mask);
-}
-
-/// sin x as v with error bound err, for x in [2^-26, π/2], the shifted
-/// product it was reduced with, and its table entries f and g.
 template <class V>
-[[gnu::always_inline]] inline V quarterSine(V x, V shifted, V f, V g, V& err) noexcept
+[[gnu::always_inline]] inline V quarterReduced(V x, V shifted) noexcept
 {
     const V k = shifted - 0x1.8p52;
-    const V y1 = x - k * cw1;
-    const V y2 = y1 - k * cw2;
-    const V th = y2 - k * cw3;
-    const V t2 = th * th;
-    const V ps = (th * t2) * (s3 + t2 * s5);
-    const V pc = t2 * (c2 + t2 * c4);
-    err = floatRelativeBound * (f + magnitudeOf(th)) + 0x1p-75;
-    return f + (g * th + (g * ps + f * pc));
+    return (x - k * cw1) - k * cw23;
 }
 
 /// Whether 2^-26 <= x <= 1.5708 (false for NaN): then k <= 512.
 [[gnu::always_inline]] inline bool inQuarter(double x) noexcept { return x >= 0x1p-26 && x <= 1.5708; }
-
-/// The three sines rounded to float if every argument is in the range and
-/// every result decided; false, with nothing written, otherwise.
-[[gnu::always_inline]] inline bool sinesInQuarterToFloat(const double (&x)[3], float (&out)[3]) noexcept
-{
-    const Pair2 x01 = {x[0], x[1]};
-    const double x2 = x[2];
-    const Pair2 shifted01 = x01 * invStep + 0x1.8p52;
-    const double shifted2 = x2 * invStep + 0x1.8p52;
-    const unsigned j0 = quarterIndex(shifted01[0]);
-    const unsigned j1 = quarterIndex(shifted01[1]);
-    const unsigned j2 = quarterIndex(shifted2);
-    const Pair2 f01 = {sinTable[j0][0], sinTable[j1][0]};
-    const Pair2 g01 = {sinTable[512 - j0][0], sinTable[512 - j1][0]};
-    Pair2 err01;
-    double err2;
-    const Pair2 v01 = quarterSine(x01, shifted01, f01, g01, err01);
-    const double v2 = quarterSine(x2, shifted2, sinTable[j2][0], sinTable[512 - j2][0], err2);
-    bool ok[3];
-    const float r0 = floatIfDecided(v01[0], err01[0], ok[0]);
-    const float r1 = floatIfDecided(v01[1], err01[1], ok[1]);
-    const float r2 = floatIfDecided(v2, err2, ok[2]);
-    if (!(ok[0] & ok[1] & ok[2] & inQuarter(x[0]) & inQuarter(x[1]) & inQuarter(x2))) return false;
-    out[0] = r0;
-    out[1] = r1;
-    out[2] = r2;
-    return true;
-}
 
 #if GEOMETRY_FMA_DISPATCH
 GEOMETRY_TARGET_FMA double sinWithFma(double x) noexcept { return sinCos<false, true>(x); }
@@ -1490,28 +1461,52 @@ void crSinCosToFloat(double x, float& sinX, float& cosX) noexcept
     const FloatReduced r = reduceForFloat(x);
     DoubleDouble sinK, cosK;
     sinCosOfStep(r.k, sinK, cosK);
-    const double t2 = r.th * r.th;
-    const double ps = sinMinusT(r.th, t2);
-    const double pc = cosMinusOne(t2);
+    // Both in the lanes of one pair; cos x = cos kh · cos t - sin kh · sin t,
+    // (F, G) = (cos kh, -sin kh).
+    const Pair2 f = {sinK.hi, cosK.hi};
+    const Pair2 g = {cosK.hi, -sinK.hi};
+    const Pair2 th = {r.th, r.th};
+    const Pair2 stepErr = {r.err, r.err};
+    Pair2 err;
+    const Pair2 v = floatEstimate(f, g, th, stepErr, err);
     bool sinOk, cosOk;
-    // cos x = cos kh · cos t - sin kh · sin t: (F, G) = (cos kh, -sin kh).
-    const float s = floatOf(sinK.hi, cosK.hi, r.th, ps, pc, r.err, sinOk);
-    const float c = floatOf(cosK.hi, -sinK.hi, r.th, ps, pc, r.err, cosOk);
+    const float s = floatIfDecided(v[0], err[0], sinOk);
+    const float c = floatIfDecided(v[1], err[1], cosOk);
     const bool moderate = moderateForFloat(x);
     sinX = sinOk && moderate ? s : static_cast<float>(crSin(x));
     cosX = cosOk && moderate ? c : static_cast<float>(crCos(x));
 }
 
-void crSin3ToFloat(const double (&x)[3], float (&out)[3]) noexcept
+FloatTriple crSin3ToFloat(double x0, double x1, double x2) noexcept
 {
     // The usual arguments (angles in [2^-26, π/2], all of slerp's for t in
-    // [0, 1]) go through the lanes of one vector, four wide where the build
-    // has AVX and two pairs elsewhere; the fourth lane idles.
-    if (sinesInQuarterToFloat(x, out)) return;
+    // [0, 1]): two in the lanes of a pair, the third beside them.
+    const Pair2 x01 = {x0, x1};
+    const Pair2 shifted01 = x01 * invStep + 0x1.8p52;
+    const double shifted2 = x2 * invStep + 0x1.8p52;
+    const unsigned j0 = quarterIndex(shifted01[0]);
+    const unsigned j1 = quarterIndex(shifted01[1]);
+    const unsigned j2 = quarterIndex(shifted2);
+    const Pair2 f01 = {sinTable[j0][0], sinTable[j1][0]};
+    const Pair2 g01 = {sinTable[512 - j0][0], sinTable[512 - j1][0]};
+    const Pair2 stepErr01 = {0x1p-74, 0x1p-74};
+    Pair2 err01;
+    double err2;
+    const Pair2 v01 = floatEstimate(f01, g01, quarterReduced(x01, shifted01), stepErr01, err01);
+    const double v2 =
+        floatEstimate(sinTable[j2][0], sinTable[512 - j2][0], quarterReduced(x2, shifted2), 0x1p-74, err2);
     bool ok[3];
-    for (int i = 0; i < 3; ++i) out[i] = sinToFloatFast(x[i], ok[i]);
-    for (int i = 0; i < 3; ++i)
-        if (!ok[i] || !moderateForFloat(x[i])) out[i] = static_cast<float>(crSin(x[i]));
+    FloatTriple out;
+    out.v[0] = floatIfDecided(v01[0], err01[0], ok[0]);
+    out.v[1] = floatIfDecided(v01[1], err01[1], ok[1]);
+    out.v[2] = floatIfDecided(v2, err2, ok[2]);
+    if (ok[0] & ok[1] & ok[2] & inQuarter(x0) & inQuarter(x1) & inQuarter(x2)) return out;
+    const double x[3] = {x0, x1, x2};
+    for (int i = 0; i < 3; ++i) {
+        out.v[i] = sinToFloatFast(x[i], ok[i]);
+        if (!ok[i] || !moderateForFloat(x[i])) out.v[i] = static_cast<float>(crSin(x[i]));
+    }
+    return out;
 }
 
 } // namespace detail

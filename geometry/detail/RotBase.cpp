@@ -139,7 +139,8 @@ Self RotBase<T, Self>::slerp(const Self& rot0, const Self& rot1, T t) noexcept
         const Wide args[3] = {Wide(theta), (Wide(1) - t) * theta, Wide(narrow<T>(Wide(t) * theta))};
         T sines[3];
         if constexpr (std::is_same<T, float>::value) {
-            crSin3ToFloat(args, sines);
+            const FloatTriple r = crSin3ToFloat(args[0], args[1], args[2]);
+            for (int i = 0; i < 3; ++i) sines[i] = r.v[i];
         } else {
             crSin3(args, sines);
         }
