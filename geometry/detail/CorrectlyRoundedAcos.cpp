@@ -2208,23 +2208,9 @@ template <bool Fma>
 // the result, with at most ten roundings) and the final sum: below 2^-51 of
 // the result. The reduced form: sqrt(y) and S(y) each within 2^-51.5 (S >= 1
 // with terms below 2^-8.7 of it), their product, then pi - 2q for negative x
-// (q <= pi/6, the result at least 2pi/3): below 2^-50. Both forms are
-// computed for every argument and one is kept, so nothing waits on a
-// branch that random arguments mispredict; their inputs are clamped into
-// their tables' ranges first.
-/// a where c holds, else b, through bit masks rather than a branch.
-[[gnu::always_inline]] inline double pick(bool c, double a, double b) noexcept
-{
-    std::uint64_t ua, ub;
-    std::memcpy(&ua, &a, sizeof ua);
-    std::memcpy(&ub, &b, sizeof ub);
-    const std::uint64_t mask = std::uint64_t{0} - static_cast<std::uint64_t>(c);
-    const std::uint64_t r = (ua & mask) | (ub & ~mask);
-    double out;
-    std::memcpy(&out, &r, sizeof out);
-    return out;
-}
-
+// (q <= pi/6, the result at least 2pi/3): below 2^-50. The form is
+// chosen by a branch, as in crAcos: computing both and keeping one (no
+// branch) measured slower, even on arguments in random order.
 [[gnu::always_inline]] inline double acosCentralPlain(int negative, double t) noexcept
 {
     constexpr double shifter = 0x1.8p44;

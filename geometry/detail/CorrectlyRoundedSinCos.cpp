@@ -1500,7 +1500,11 @@ FloatTriple crSin3ToFloat(double x0, double x1, double x2) noexcept
     out.v[0] = floatIfDecided(v01[0], err01[0], ok[0]);
     out.v[1] = floatIfDecided(v01[1], err01[1], ok[1]);
     out.v[2] = floatIfDecided(v2, err2, ok[2]);
-    if (ok[0] & ok[1] & ok[2] & inQuarter(x0) & inQuarter(x1) & inQuarter(x2)) return out;
+    // One test for the six conditions, which hold on nearly every call.
+    const int usual = static_cast<int>(ok[0]) & static_cast<int>(ok[1]) & static_cast<int>(ok[2]) &
+                      static_cast<int>(inQuarter(x0)) & static_cast<int>(inQuarter(x1)) &
+                      static_cast<int>(inQuarter(x2));
+    if (usual) return out;
     const double x[3] = {x0, x1, x2};
     for (int i = 0; i < 3; ++i) {
         out.v[i] = sinToFloatFast(x[i], ok[i]);
