@@ -2202,13 +2202,16 @@ template <bool Fma>
 // The same two reductions and tables as the fast path above, evaluated in
 // plain double (no double-double, no fused operations) to a relative error
 // below 2^-50, then rounded to float if v ± 2^-48 |v| round to the same float
-// (see CorrectlyRounded.h). Error of the central form: the table's base and
-// a1 = a1Head + a1Tail rounded (2^-53 of the result, which is at least
-// pi/3 > 1, and 2^-53 of |a1 h| < 2^-8), the Estrin terms (below 2^-19.4 of
-// the result, with at most ten roundings) and the final sum: below 2^-51 of
-// the result. The reduced form: sqrt(y) and S(y) each within 2^-51.5 (S >= 1
-// with terms below 2^-8.7 of it), their product, then pi - 2q for negative x
-// (q <= pi/6, the result at least 2pi/3): below 2^-50. The form is
+// (see CorrectlyRounded.h). Both stop one or two terms early: a6 h^6 + a7 h^7
+// < 2^-53.6 (|a6| < 1.3, |a7| < 2.1, |h| <= 2^-9) and s6 dy^6 < 2^-62 (|s6| <
+// 0.22, |dy| <= 2^-10). Error of the central form: those terms, the table's
+// base and a1 = a1Head + a1Tail rounded (2^-53 of the result, which is at
+// least pi/3 > 1: 2^-52 of it for a base up to 2.1, and 2^-53 of
+// |a1 h| < 2^-8), the remaining terms (below 2^-19.4 of the result, with at
+// most eight roundings) and the final sum: below 2^-50.5 of the result. The
+// reduced form: sqrt(y) and S(y) each within 2^-51.5 (S >= 1 with terms below
+// 2^-8.7 of it), their product, then pi - 2q for negative x (q <= pi/6, the
+// result at least 2pi/3): below 2^-50. The form is
 // chosen by a branch, as in crAcos: computing both and keeping one (no
 // branch) measured slower, even on arguments in random order.
 [[gnu::always_inline]] inline double acosCentralPlain(int negative, double t) noexcept
@@ -2224,9 +2227,7 @@ template <bool Fma>
     const double h2 = h * h;
     const double p01 = g.a2 + h * g.a3;
     const double p23 = g.a4 + h * g.a5;
-    const double p45 = g.a6 + h * g.a7;
-    const double h4 = h2 * h2;
-    const double poly = (p01 + h2 * p23) + h4 * p45;
+    const double poly = p01 + h2 * p23;
     const double rest = a1 * h + h2 * poly;
     return g.baseHi[negative] + sigma[negative] * rest;
 }
@@ -2246,8 +2247,7 @@ template <bool Fma>
     const double dy2 = dy * dy;
     const double p01 = g.s2 + dy * g.s3;
     const double p23 = g.s4 + dy * g.s5;
-    const double dy4 = dy2 * dy2;
-    const double poly = (p01 + dy2 * p23) + dy4 * g.s6;
+    const double poly = p01 + dy2 * p23;
     const double sum = g.s0Hi + (s1 * dy + dy2 * poly);
     return reducedBase[negative].hi + reducedSign[negative] * (t * sum);
 }
