@@ -1279,16 +1279,15 @@ GEOMETRY_TARGET_WIDE void threeSinesWide(const double (&x)[3], double (&out)[3])
 // shortens the chain from x to the result,
 //   v = (F + G·th) + th^2·(G·th·s3 + F·c2),
 // and the test still fails only about once in 2^15 results. The reduction
-// is reduceModerate's without its low part (x = k·h + t, the same exact
-// first two steps, th = y2 - k·cw3 rounded), and the table entries are the
-// high parts only.
+// is reduceModerate's without its low part and in two steps (below), and
+// the table entries are the high parts only.
 //
 // Error, with u = 2^-53 and |th| <= 2^-9.35: the terms left out,
 // F·t^4/24 < 2^-41.9 |F| and G·t^5/120 < 2^-44.3 |th|; the table's F and G
-// (u|F|, u|th|), th against t (u|th| + |k|·2^-85), G·th, F + G·th and the
+// (u|F|, u|th|), th against t (u|th| + |k|·2^-84.6), G·th, F + G·th and the
 // final sum (u|th|, u(|F| + |th|), u(|F| + 1.01|th|)), and the roundings in
 // the correction (below 2^-70 of |F| + |th|). Altogether below
-// 2^-41.8 (|F| + |th|) + |k|·2^-85; E is about twice that, which also covers
+// 2^-41.8 (|F| + |th|) + |k|·2^-84.6; E is about twice that, which also covers
 // the rounding of E itself. |F| + |th| is at most about three times |f(x)|;
 // near the zeros of f, where the reduction's absolute error dominates, the
 // test fails and the double function decides.
@@ -1307,6 +1306,12 @@ constexpr double floatStepBound = 0x1p-84;
     return up;
 }
 
+// The reduction takes two steps where reduceModerate takes three: cw2 + cw3
+// is a double (49 bits), and x - k·cw1 is exact as there. k·(cw2 + cw3)
+// rounds by at most |k|·2^-86.5 and the rest of h times k is below
+// |k|·2^-85.3, so th is within u|th| + |k|·2^-84.6 of t.
+constexpr double cw23 = cw2 + cw3;
+
 struct FloatReduced {
     int k;
     double th;
@@ -1320,9 +1325,7 @@ struct FloatReduced {
     const double shifted = x * invStep + 0x1.8p52;
     const double k = shifted - 0x1.8p52;
     const int ki = static_cast<int>(static_cast<std::int32_t>(static_cast<u32>(bitsOf(shifted))));
-    const double y1 = x - k * cw1;
-    const double y2 = y1 - k * cw2;
-    const double th = y2 - k * cw3;
+    const double th = (x - k * cw1) - k * cw23;
     const double ak = fromBits(bitsOf(k) & ~(u64(1) << 63));
     return {ki, th, ak * floatStepBound};
 }
@@ -1368,12 +1371,9 @@ template <class V>
 
 // Sines of arguments in [2^-26, π/2] (slerp's for t in [0, 1]): there k
 // lies in [0, 512], so sin kh and cos kh are the table's entries k and
-// 512 - k as they stand. The reduction takes two steps instead of three:
-// cw2 + cw3 is a double (49 bits), k·(cw2 + cw3) rounds by at most 2^-77.5
-// and the rest of h times k stays below 2^-77, so th is within
-// u|th| + 2^-76 of t, inside the 2^-74 the bound adds. The vectors are built
-// from registers, never stored and reloaded.
-constexpr double cw23 = cw2 + cw3;
+// 512 - k as they stand, and the reduction's share of the bound is at most
+// 512·2^-84 < 2^-74. The vectors are built from registers, never stored and
+// reloaded.
 
 [[gnu::always_inline]] inline unsigned quarterIndex(double shifted) noexcept
 {
