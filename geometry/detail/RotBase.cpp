@@ -114,7 +114,11 @@ Self RotBase<T, Self>::slerp(const Self& rot0, const Self& rot1, T t) noexcept
     // Negating a dot product's terms negates it exactly, so the shorter arc
     // needs only sign flips: c = |c0| and to = -rot1 where c0 < 0.
     const bool flip = c0 < 0;
-    const T c = negatedIf(c0, flip);
+    // |c0| by clearing the sign bit, which keeps the flag and its shift off
+    // the path to acos. It differs from c0 negated where c0 < 0 only for
+    // c0 = -0 and a negative NaN, and neither changes a result: 1 - (±0) and
+    // acos(±0) are the same, and a NaN fails the test below either way.
+    const T c = std::fabs(c0);
     T to[4];
     for (int i = 0; i < 4; ++i) to[i] = negatedIf(rot1.quaternion[i], flip);
     T w0 = narrow<T>(Wide(1) - t);
