@@ -30,6 +30,10 @@ std::vector<double> uniformArguments(double lo, double hi)
 double libraryAcos(double x) { return geometry::detail::crAcos(x); }
 double cLibraryAcos(double x) { return std::acos(x); }
 
+// The float classes' acos: crAcos rounded to float, and std::acosf.
+double libraryAcosToFloat(double x) { return geometry::detail::crAcosToFloat(x); }
+double cLibraryAcosFloat(double x) { return std::acos(static_cast<float>(x)); }
+
 /// +-(1 - e) with log2(e) uniform in [-42, -2] and either sign.
 std::vector<double> argumentsNearOne()
 {
@@ -85,6 +89,9 @@ void acosCLibraryCentral(benchmark::State& s) { throughput<cLibraryAcos>(s, -0.5
 void acosLibraryNearOne(benchmark::State& s) { throughputOver<libraryAcos>(s, argumentsNearOne()); }
 void acosCLibraryNearOne(benchmark::State& s) { throughputOver<cLibraryAcos>(s, argumentsNearOne()); }
 void acosLibraryLatency(benchmark::State& s) { latency<libraryAcos>(s, -1.0, 1.0); }
+void acosToFloatLibraryZeroToOne(benchmark::State& s) { throughput<libraryAcosToFloat>(s, 0.0, 1.0); }
+void acosFloatCLibraryZeroToOne(benchmark::State& s) { throughput<cLibraryAcosFloat>(s, 0.0, 1.0); }
+void acosToFloatLibraryLatency(benchmark::State& s) { latency<libraryAcosToFloat>(s, -1.0, 1.0); }
 void acosCLibraryLatency(benchmark::State& s) { latency<cLibraryAcos>(s, -1.0, 1.0); }
 
 } // namespace
@@ -99,3 +106,6 @@ BENCHMARK(acosLibraryNearOne);
 BENCHMARK(acosCLibraryNearOne);
 BENCHMARK(acosLibraryLatency);
 BENCHMARK(acosCLibraryLatency);
+BENCHMARK(acosToFloatLibraryZeroToOne);
+BENCHMARK(acosFloatCLibraryZeroToOne);
+BENCHMARK(acosToFloatLibraryLatency);

@@ -47,6 +47,27 @@ double crThreeSines(double x)
 
 double libmThreeSines(double x) { return std::sin(x) + std::sin(0.75 * x) + std::sin(0.25 * x); }
 
+// The float classes' versions: the same three sines rounded to float
+// (crSin3ToFloat), and sin and cos of one argument rounded to float.
+double crThreeSinesToFloat(double x)
+{
+    const auto out = geometry::detail::crSin3ToFloat(x, 0.75 * x, 0.25 * x);
+    return static_cast<double>(out.v[0]) + out.v[1] + out.v[2];
+}
+
+double libmThreeSinesFloat(double x)
+{
+    const float f = static_cast<float>(x);
+    return static_cast<double>(std::sin(f)) + std::sin(0.75f * f) + std::sin(0.25f * f);
+}
+
+double crSinPlusCosToFloat(double x)
+{
+    float s, c;
+    geometry::detail::crSinCosToFloat(x, s, c);
+    return static_cast<double>(s) + c;
+}
+
 void sinCos(benchmark::State& state, double (*f)(double), double lo, double hi)
 {
     std::mt19937 rng(12);
@@ -113,3 +134,8 @@ BENCHMARK_CAPTURE(latency, cr_sincos, crSinPlusCos);
 BENCHMARK_CAPTURE(latency, libm_sincos, libmSinPlusCos);
 BENCHMARK_CAPTURE(latency, cr_sin3, crThreeSines);
 BENCHMARK_CAPTURE(latency, libm_sin3, libmThreeSines);
+BENCHMARK_CAPTURE(sinCos, cr_sin3_float_half_pi, crThreeSinesToFloat, 0, halfPi);
+BENCHMARK_CAPTURE(sinCos, libm_sinf3_half_pi, libmThreeSinesFloat, 0, halfPi);
+BENCHMARK_CAPTURE(sinCos, cr_sincos_float_5, crSinPlusCosToFloat, -5, 5);
+BENCHMARK_CAPTURE(latency, cr_sin3_float, crThreeSinesToFloat);
+BENCHMARK_CAPTURE(latency, cr_sincos_float, crSinPlusCosToFloat);

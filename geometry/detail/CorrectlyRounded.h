@@ -24,6 +24,29 @@ void crSin3(const double (&x)[3], double (&out)[3]) noexcept;
 /// acos(x) rounded to nearest, in [0, π]; NaN and |x| > 1 give NaN.
 double crAcos(double x) noexcept;
 
+// The float classes round these results once more, to float. Only that
+// float is needed, so a plain double evaluation with a proven error bound
+// E decides it nearly always: rounding to double and then to float is
+// monotonic, so if v - E and v + E give the same float, so does the exact
+// value. Where they do not (about once in 10^6), or outside the range the
+// fast evaluation covers, the double function is called and rounded. Plain
+// IEEE double operations only: the same bits on every platform, with or
+// without FMA, and always those of the double function rounded.
+
+/// float(crSin(x)).
+float crSinToFloat(double x) noexcept;
+/// float(crSin(x)) and float(crCos(x)).
+void crSinCosToFloat(double x, float& sinX, float& cosX) noexcept;
+/// Three floats, returned in registers rather than through memory.
+struct FloatTriple {
+    float v[3];
+};
+/// float(crSin(x0)), float(crSin(x1)), float(crSin(x2)), evaluated side by
+/// side.
+FloatTriple crSin3ToFloat(double x0, double x1, double x2) noexcept;
+/// float(crAcos(x)), without a branch on the size of x.
+float crAcosToFloat(double x) noexcept;
+
 } // namespace detail
 } // namespace geometry
 

@@ -2197,6 +2197,61 @@ template <bool Fma>
     return slowAcos(x);
 }
 
+// ---- float(acos(x)) for the float classes.
+//
+// The same two reductions and tables as the fast path above, evaluated in
+// plain double (no double-double, no fused operations) to a relative error
+// below 2^-50, then rounded to float if v ± 2^-48 |v| round to the same float
+// (see CorrectlyRounded.h). Both stop one or two terms early: a6 h^6 + a7 h^7
+// < 2^-53.6 (|a6| < 1.3, |a7| < 2.1, |h| <= 2^-9) and s6 dy^6 < 2^-62 (|s6| <
+// 0.22, |dy| <= 2^-10). Error of the central form: those terms, the table's
+// base and a1 = a1Head + a1Tail rounded (2^-53 of the result, which is at
+// least pi/3 > 1: 2^-52 of it for a base up to 2.1, and 2^-53 of
+// |a1 h| < 2^-8), the remaining terms (below 2^-19.4 of the result, with at
+// most eight roundings) and the final sum: below 2^-50.5 of the result. The
+// reduced form: sqrt(y) and S(y) each within 2^-51.5 (S >= 1 with terms below
+// 2^-8.7 of it), their product, then pi - 2q for negative x (q <= pi/6, the
+// result at least 2pi/3): below 2^-50. The form is
+// chosen by a branch, as in crAcos: computing both and keeping one (no
+// branch) measured slower, even on arguments in random order.
+[[gnu::always_inline]] inline double acosCentralPlain(int negative, double t) noexcept
+{
+    constexpr double shifter = 0x1.8p44;
+    const double shifted = t + shifter;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &shifted, sizeof bits);
+    const auto i = static_cast<unsigned>(bits & 0x1ff);
+    const double h = t - (shifted - shifter);
+    const AcosGridPoint& g = acosGrid[i];
+    const double a1 = g.a1Head + g.a1Tail;
+    const double h2 = h * h;
+    const double p01 = g.a2 + h * g.a3;
+    const double p23 = g.a4 + h * g.a5;
+    const double poly = p01 + h2 * p23;
+    const double rest = a1 * h + h2 * poly;
+    return g.baseHi[negative] + sigma[negative] * rest;
+}
+
+[[gnu::always_inline]] inline double acosReducedPlain(int negative, double ax) noexcept
+{
+    const double y = (1.0 - ax) * 0.5;
+    const double t = rootOf(y);
+    constexpr double shifter = 0x1.8p43;
+    const double shifted = y + shifter;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &shifted, sizeof bits);
+    const auto j = static_cast<unsigned>(bits & 0xff);
+    const double dy = y - (shifted - shifter);
+    const SeriesGridPoint& g = seriesGrid[j];
+    const double s1 = g.s1Head + g.s1Tail;
+    const double dy2 = dy * dy;
+    const double p01 = g.s2 + dy * g.s3;
+    const double p23 = g.s4 + dy * g.s5;
+    const double poly = p01 + dy2 * p23;
+    const double sum = g.s0Hi + (s1 * dy + dy2 * poly);
+    return reducedBase[negative].hi + reducedSign[negative] * (t * sum);
+}
+
 #if GEOMETRY_FMA_DISPATCH
 // Both entry points start on a 64-byte boundary: where the linker happened to
 // place them otherwise, the same code measured up to 25% slower on random
@@ -2214,6 +2269,28 @@ const bool useFma = cpuHasFma();
     if (useFma) return acosWithFma(x);
 #endif
     return acosOf<GEOMETRY_FMA_NATIVE != 0>(x);
+}
+
+float crAcosToFloat(double x) noexcept
+{
+    const double ax = std::fabs(x);
+    const int negative = x < 0 ? 1 : 0;
+    double v;
+    if (ax <= 0.5)
+        v = acosCentralPlain(negative, ax);
+    else if (ax < 1.0)
+        v = acosReducedPlain(negative, ax);
+    else
+        return static_cast<float>(crAcos(x));
+    // v (1 -+ 2^-48) rounded are the doubles nearest the ends of the
+    // interval, each in one operation.
+    const float down = static_cast<float>(v * (1 - 0x1p-48));
+    const float up = static_cast<float>(v * (1 + 0x1p-48));
+    std::uint32_t a, b;
+    std::memcpy(&a, &down, sizeof a);
+    std::memcpy(&b, &up, sizeof b);
+    if (a == b) return up;
+    return static_cast<float>(crAcos(x));
 }
 
 } // namespace detail

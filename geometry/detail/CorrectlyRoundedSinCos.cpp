@@ -1269,6 +1269,130 @@ GEOMETRY_TARGET_WIDE void threeSinesWide(const double (&x)[3], double (&out)[3])
 }
 #endif
 
+// ---- Results rounded to float.
+//
+// float(crSin(x)) from a plain double evaluation v with an error bound E:
+// rounding to double and then to float is monotonic, so when v - E and
+// v + E (each rounded to double, as the exact sums would be) give the same
+// float, every value in between does, the exact sin x included. Float needs
+// 24 bits, so E may be large: the corrections stop at t^3 and t^2, which
+// shortens the chain from x to the result,
+//   v = (F + G·th) + th^2·(G·th·s3 + F·c2),
+// and the test still fails only about once in 2^15 results. The reduction
+// is reduceModerate's without its low part and in two steps (below), and
+// the table entries are the high parts only.
+//
+// Error, with u = 2^-53 and |th| <= 2^-9.35: the terms left out,
+// F·t^4/24 < 2^-41.9 |F| and G·t^5/120 < 2^-44.3 |th|; the table's F and G
+// (u|F|, u|th|), th against t (u|th| + |k|·2^-84.6), G·th, F + G·th and the
+// final sum (u|th|, u(|F| + |th|), u(|F| + 1.01|th|)), and the roundings in
+// the correction (below 2^-70 of |F| + |th|). Altogether below
+// 2^-41.8 (|F| + |th|) + |k|·2^-84.6; E is about twice that, which also covers
+// the rounding of E itself. |F| + |th| is at most about three times |f(x)|;
+// near the zeros of f, where the reduction's absolute error dominates, the
+// test fails and the double function decides.
+constexpr double floatRelativeBound = 0x1p-41;
+constexpr double floatStepBound = 0x1p-84;
+
+/// float(v) if v ± err round to the same float; ok tells whether they do.
+[[gnu::always_inline]] inline float floatIfDecided(double v, double err, bool& ok) noexcept
+{
+    const float down = static_cast<float>(v - err);
+    const float up = static_cast<float>(v + err);
+    u32 a, b;
+    std::memcpy(&a, &down, sizeof a);
+    std::memcpy(&b, &up, sizeof b);
+    ok = a == b;
+    return up;
+}
+
+// The reduction takes two steps where reduceModerate takes three: cw2 + cw3
+// is a double (49 bits), and x - k·cw1 is exact as there. k·(cw2 + cw3)
+// rounds by at most |k|·2^-86.5 and the rest of h times k is below
+// |k|·2^-85.3, so th is within u|th| + |k|·2^-84.6 of t.
+constexpr double cw23 = cw2 + cw3;
+
+struct FloatReduced {
+    int k;
+    double th;
+    double err; // |k|·2^-84, the reduction's share of E
+};
+
+// For 2^-26 <= |x| < 2^20 (other arguments give a meaningless but in-range
+// k, and the caller discards the result).
+[[gnu::always_inline]] inline FloatReduced reduceForFloat(double x) noexcept
+{
+    const double shifted = x * invStep + 0x1.8p52;
+    const double k = shifted - 0x1.8p52;
+    const int ki = static_cast<int>(static_cast<std::int32_t>(static_cast<u32>(bitsOf(shifted))));
+    const double th = (x - k * cw1) - k * cw23;
+    const double ak = fromBits(bitsOf(k) & ~(u64(1) << 63));
+    return {ki, th, ak * floatStepBound};
+}
+
+[[gnu::always_inline]] inline bool moderateForFloat(double x) noexcept
+{
+    const u64 ab = bitsOf(x) & ~(u64(1) << 63);
+    return ab >= 0x3E50000000000000ull && fromBits(ab) < codyWaiteLimit; // false for NaN
+}
+
+typedef double Pair2 __attribute__((vector_size(16)));
+
+[[gnu::always_inline]] inline double magnitudeOf(double v) noexcept { return std::fabs(v); }
+[[gnu::always_inline]] inline Pair2 magnitudeOf(Pair2 v) noexcept
+{
+    const PairBits mask = {0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF};
+    return (Pair2)((PairBits)v & mask);
+}
+
+/// f(x) as v, for (F, G) as in combine and t = th, with its error bound err
+/// (stepErr is the reduction's share). Written once for a double and for a
+/// pair of lanes: vector lanes round as scalars do, and -ffp-contract=off
+/// keeps them unfused.
+template <class V>
+[[gnu::always_inline]] inline V floatEstimate(V f, V g, V th, V stepErr, V& err) noexcept
+{
+    const V gt = g * th;
+    const V t2 = th * th;
+    err = floatRelativeBound * (magnitudeOf(f) + magnitudeOf(th)) + stepErr;
+    return (f + gt) + t2 * (gt * s3 + f * c2);
+}
+
+/// float(sin x) for a moderate x, if decided.
+[[gnu::always_inline]] inline float sinToFloatFast(double x, bool& ok) noexcept
+{
+    const FloatReduced r = reduceForFloat(x);
+    DoubleDouble sinK, cosK;
+    sinCosOfStep(r.k, sinK, cosK);
+    double err;
+    const double v = floatEstimate(sinK.hi, cosK.hi, r.th, r.err, err);
+    return floatIfDecided(v, err, ok);
+}
+
+// Sines of arguments in [2^-26, π/2] (slerp's for t in [0, 1]): there k
+// lies in [0, 512], so sin kh and cos kh are the table's entries k and
+// 512 - k as they stand, and the reduction's share of the bound is at most
+// 512·2^-84 < 2^-74. The vectors are built from registers, never stored and
+// reloaded.
+
+[[gnu::always_inline]] inline unsigned quarterIndex(double shifted) noexcept
+{
+    // Arguments outside the range are rejected by the caller; their index is
+    // only kept inside the table.
+    const unsigned j = static_cast<unsigned>(bitsOf(shifted)) & 1023u;
+    return j < 512u ? j : 512u;
+}
+
+template <class V>
+[[gnu::always_inline]] inline V quarterReduced(V x, V shifted) noexcept
+{
+    const V k = shifted - 0x1.8p52;
+    return (x - k * cw1) - k * cw23;
+}
+
+/// Whether 2^-26 <= x <= 1.5708 (false for NaN): then k <= 512.
+[[gnu::always_inline]] inline bool inQuarter(double x) noexcept { return x >= 0x1p-26 && x <= 1.5708; }
+
 #if GEOMETRY_FMA_DISPATCH
 GEOMETRY_TARGET_FMA double sinWithFma(double x) noexcept { return sinCos<false, true>(x); }
 GEOMETRY_TARGET_FMA double cosWithFma(double x) noexcept { return sinCos<true, true>(x); }
@@ -1322,6 +1446,71 @@ void crSin3(const double (&x)[3], double (&out)[3]) noexcept
     if (useFma) return threeSinesWithFma(x, out);
 #endif
     threeSines<GEOMETRY_FMA_NATIVE != 0>(x, out);
+}
+
+float crSinToFloat(double x) noexcept
+{
+    bool ok;
+    const float fast = sinToFloatFast(x, ok);
+    if (ok && moderateForFloat(x)) return fast;
+    return static_cast<float>(crSin(x));
+}
+
+void crSinCosToFloat(double x, float& sinX, float& cosX) noexcept
+{
+    const FloatReduced r = reduceForFloat(x);
+    DoubleDouble sinK, cosK;
+    sinCosOfStep(r.k, sinK, cosK);
+    // Both in the lanes of one pair; cos x = cos kh · cos t - sin kh · sin t,
+    // (F, G) = (cos kh, -sin kh).
+    const Pair2 f = {sinK.hi, cosK.hi};
+    const Pair2 g = {cosK.hi, -sinK.hi};
+    const Pair2 th = {r.th, r.th};
+    const Pair2 stepErr = {r.err, r.err};
+    Pair2 err;
+    const Pair2 v = floatEstimate(f, g, th, stepErr, err);
+    bool sinOk, cosOk;
+    const float s = floatIfDecided(v[0], err[0], sinOk);
+    const float c = floatIfDecided(v[1], err[1], cosOk);
+    const bool moderate = moderateForFloat(x);
+    sinX = sinOk && moderate ? s : static_cast<float>(crSin(x));
+    cosX = cosOk && moderate ? c : static_cast<float>(crCos(x));
+}
+
+FloatTriple crSin3ToFloat(double x0, double x1, double x2) noexcept
+{
+    // The usual arguments (angles in [2^-26, π/2], all of slerp's for t in
+    // [0, 1]): two in the lanes of a pair, the third beside them.
+    const Pair2 x01 = {x0, x1};
+    const Pair2 shifted01 = x01 * invStep + 0x1.8p52;
+    const double shifted2 = x2 * invStep + 0x1.8p52;
+    const unsigned j0 = quarterIndex(shifted01[0]);
+    const unsigned j1 = quarterIndex(shifted01[1]);
+    const unsigned j2 = quarterIndex(shifted2);
+    const Pair2 f01 = {sinTable[j0][0], sinTable[j1][0]};
+    const Pair2 g01 = {sinTable[512 - j0][0], sinTable[512 - j1][0]};
+    const Pair2 stepErr01 = {0x1p-74, 0x1p-74};
+    Pair2 err01;
+    double err2;
+    const Pair2 v01 = floatEstimate(f01, g01, quarterReduced(x01, shifted01), stepErr01, err01);
+    const double v2 =
+        floatEstimate(sinTable[j2][0], sinTable[512 - j2][0], quarterReduced(x2, shifted2), 0x1p-74, err2);
+    bool ok[3];
+    FloatTriple out;
+    out.v[0] = floatIfDecided(v01[0], err01[0], ok[0]);
+    out.v[1] = floatIfDecided(v01[1], err01[1], ok[1]);
+    out.v[2] = floatIfDecided(v2, err2, ok[2]);
+    // One test for the six conditions, which hold on nearly every call.
+    const int usual = static_cast<int>(ok[0]) & static_cast<int>(ok[1]) & static_cast<int>(ok[2]) &
+                      static_cast<int>(inQuarter(x0)) & static_cast<int>(inQuarter(x1)) &
+                      static_cast<int>(inQuarter(x2));
+    if (usual) return out;
+    const double x[3] = {x0, x1, x2};
+    for (int i = 0; i < 3; ++i) {
+        out.v[i] = sinToFloatFast(x[i], ok[i]);
+        if (!ok[i] || !moderateForFloat(x[i])) out.v[i] = static_cast<float>(crSin(x[i]));
+    }
+    return out;
 }
 
 } // namespace detail

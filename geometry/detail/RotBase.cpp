@@ -26,10 +26,14 @@ Self& RotBase<T, Self>::setAxisAngle(const Vec3& axis, T radians) noexcept
     scaleToUnit(n, Vec3::divideSignature);
     const T half = narrow<T>(Wide(radians) / 2);
     // One reduction for both: the same bits as cosOf(half) and sinOf(half).
-    Wide sinHalf, cosHalf;
-    crSinCos(Wide(half), sinHalf, cosHalf);
-    const T w = narrow<T>(cosHalf);
-    const T s = narrow<T>(sinHalf);
+    // The float class needs them only rounded to float, which a shorter
+    // evaluation decides (CorrectlyRounded.h).
+    T w, s;
+    if constexpr (std::is_same<T, float>::value) {
+        crSinCosToFloat(Wide(half), s, w);
+    } else {
+        crSinCos(Wide(half), s, w);
+    }
     quaternion.set(narrow<T>(Wide(n[0]) * s), narrow<T>(Wide(n[1]) * s), narrow<T>(Wide(n[2]) * s), w);
     return self();
 }
@@ -110,7 +114,11 @@ Self RotBase<T, Self>::slerp(const Self& rot0, const Self& rot1, T t) noexcept
     // Negating a dot product's terms negates it exactly, so the shorter arc
     // needs only sign flips: c = |c0| and to = -rot1 where c0 < 0.
     const bool flip = c0 < 0;
-    const T c = negatedIf(c0, flip);
+    // |c0| by clearing the sign bit, which keeps the flag and its shift off
+    // the path to acos. It differs from c0 negated where c0 < 0 only for
+    // c0 = -0 and a negative NaN, and neither changes a result: 1 - (±0) and
+    // acos(±0) are the same, and a NaN fails the test below either way.
+    const T c = std::fabs(c0);
     T to[4];
     for (int i = 0; i < 4; ++i) to[i] = negatedIf(rot1.quaternion[i], flip);
     T w0 = narrow<T>(Wide(1) - t);
@@ -120,20 +128,31 @@ Self RotBase<T, Self>::slerp(const Self& rot0, const Self& rot1, T t) noexcept
     // the twins agree on which formula they use. Epsilon<T> would change the
     // double results.
     if (Wide(1) - c > Epsilon<float>::value) {
-        const T theta = acosOf(c);
+        // The float class needs θ and the sines only rounded to float, which
+        // a shorter evaluation decides (CorrectlyRounded.h).
+        T theta;
+        if constexpr (std::is_same<T, float>::value)
+            theta = crAcosToFloat(c);
+        else
+            theta = crAcos(c);
         // The three sines side by side: the two weights' do not wait for the
         // test on the first (they are thrown away in the rare case it
         // fails). They are rounded differently on purpose: sin θ and the
         // second take their arguments as they are (θ is a T), the third
         // rounds its argument to T first.
         const Wide args[3] = {Wide(theta), (Wide(1) - t) * theta, Wide(narrow<T>(Wide(t) * theta))};
-        Wide sines[3];
-        crSin3(args, sines);
-        const T s = narrow<T>(sines[0]);
+        T sines[3];
+        if constexpr (std::is_same<T, float>::value) {
+            const FloatTriple r = crSin3ToFloat(args[0], args[1], args[2]);
+            for (int i = 0; i < 3; ++i) sines[i] = r.v[i];
+        } else {
+            crSin3(args, sines);
+        }
+        const T s = sines[0];
         if (s > Epsilon<float>::value) {
             // Quotients of two T values: T's own divider gives the same bits.
-            w0 = quotientOf(narrow<T>(sines[1]), s);
-            w1 = quotientOf(narrow<T>(sines[2]), s);
+            w0 = quotientOf(sines[1], s);
+            w1 = quotientOf(sines[2], s);
         }
     }
     // w0·from + w1·to, each product and the sum rounded to T, then
