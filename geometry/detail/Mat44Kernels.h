@@ -222,8 +222,8 @@ inline __m512d rowPairTimes(const T* ai, __m512d b0, __m512d b1, __m512d b2, __m
 inline void storeRowPair(float* p, __m512d v) noexcept { _mm256_storeu_ps(p, _mm512_maskz_cvtpd_ps(0xFF, v)); }
 inline void storeRowPair(double* p, __m512d v) noexcept
 {
-    _mm256_storeu_pd(p, _mm512_castpd512_pd256(v));
-    _mm256_storeu_pd(p + 4, _mm512_extractf64x4_pd(v, 1));
+    _mm256_storeu_pd(p, _mm512_maskz_extractf64x4_pd(0xFF, v, 0));
+    _mm256_storeu_pd(p + 4, _mm512_maskz_extractf64x4_pd(0xFF, v, 1));
 }
 
 /// out = a·b; everything is read before anything is written, so out may be
