@@ -622,6 +622,104 @@ TYPED_TEST(FastPathMatrix, PointsAtExtremeW)
     }
 }
 
+// ---- the out-of-line double products -----------------------------------------
+// x86-64 builds without AVX call them for SbMat44d's product; each
+// instruction set's kernel runs here directly and behind the public
+// operations, against the model: every product rounded on its own, none
+// fused with its sum.
+
+// The double cases, plus results that overflow, underflow into denormals and
+// zeros, and products with an exact identity on either side (which the
+// kernels compute; only the public operations skip them).
+std::vector<SbMat44d> doubleKernelCases()
+{
+    std::vector<SbMat44d> cases = matrixCases<SbMat44d>();
+    std::mt19937 rng(98);
+    for (int n = 0; n < 40; ++n) {
+        Arr<double> a;
+        // 2^-540 squared is below the smallest normal double; 2^520 squared
+        // overflows.
+        const int scale = n % 4 == 0 ? -540 : n % 4 == 1 ? 520 : 0;
+        for (auto& row : a)
+            for (double& e : row) e = std::ldexp(element<double>(rng, n % 4 == 2 ? 3 : 1000), scale);
+        cases.push_back(fromArray<SbMat44d>(a));
+        if (n % 8 == 3) cases.push_back(SbMat44d::identity());
+    }
+    return cases;
+}
+
+using geometry::detail::DoubleMatrixKernels;
+
+TEST(FastPathDoubleKernels, EveryProductKernelMatchesTheModel)
+{
+    const auto cases = doubleKernelCases();
+    const SbMat44d identity = SbMat44d::identity();
+    for (const FloatMatrixPath path : floatPaths) {
+        SCOPED_TRACE(pathName(path));
+        const DoubleMatrixKernels* k = geometry::detail::doubleMatrixKernelsOf(path);
+        if (k == nullptr) {
+            std::printf("double matrix kernels %s: not available here\n", pathName(path));
+            continue;
+        }
+        for (std::size_t n = 0; n < cases.size(); ++n) {
+            const Arr<double>& a = cases[n].get();
+            for (const Arr<double>* other : {&cases[(n * 7 + 3) % cases.size()].get(), &identity.get()}) {
+                const Arr<double>& b = *other;
+                Arr<double> want;
+                Arr<double> got;
+                modelProduct(a, b, want, false);
+                k->multiply(a, b, got);
+                ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "product, case " << n;
+                std::memcpy(got, a, sizeof got);
+                k->multiply(got, b, got);
+                ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "product into a, case " << n;
+                modelProduct(b, a, want, false);
+                k->multiply(b, a, got);
+                ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "reversed product, case " << n;
+                std::memcpy(got, a, sizeof got);
+                k->multiply(b, got, got);
+                ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "reversed product into b, case " << n;
+            }
+            Arr<double> want;
+            Arr<double> got;
+            modelProduct(a, a, want, false);
+            std::memcpy(got, a, sizeof got);
+            k->multiply(got, got, got);
+            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "square in place, case " << n;
+        }
+    }
+}
+
+// The public products with each double kernel forced (also on builds that
+// multiply inline, where only the identity shortcuts are exercised).
+TEST(FastPathDoubleKernels, PublicProductsOnEveryPath)
+{
+    const auto cases = doubleKernelCases();
+    for (const FloatMatrixPath path : floatPaths) {
+        SCOPED_TRACE(pathName(path));
+        if (!geometry::detail::setDoubleMatrixPath(path)) continue;
+        for (std::size_t n = 0; n < cases.size(); ++n) {
+            const SbMat44d& a = cases[n];
+            const SbMat44d& b = cases[(n * 5 + 1) % cases.size()];
+            Arr<double> want;
+            modelProduct(a.get(), b.get(), want);
+            SbMat44d got = a * b;
+            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "a*b, case " << n;
+            got = a;
+            got.multiplyRight(b);
+            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "multiplyRight, case " << n;
+            got = b;
+            got.multiplyLeft(a);
+            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "multiplyLeft, case " << n;
+            modelProduct(a.get(), a.get(), want);
+            got = a;
+            got *= got;
+            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "square, case " << n;
+        }
+    }
+    geometry::detail::resetDoubleMatrixPath();
+}
+
 TYPED_TEST(FastPathMatrix, InversesMatchTheModel)
 {
     using M = TypeParam;

@@ -32,6 +32,9 @@ inline void multiply4x4(const T (&a)[4][4], const T (&b)[4][4], T (&out)[4][4]) 
 #if GEOMETRY_FLOAT_MATRIX_DISPATCH
     if constexpr (std::is_same<T, float>::value) return floatMatrixKernels.multiply(a, b, out);
 #endif
+#if GEOMETRY_DOUBLE_MATRIX_DISPATCH
+    if constexpr (std::is_same<T, double>::value) return doubleMatrixKernels.multiply(a, b, out);
+#endif
     kernel::multiply(a, b, out);
 }
 

@@ -1,5 +1,6 @@
 // The single-precision 4x4 product, point and direction transforms and 3x3
-// determinant on x86-64, chosen once at run time.
+// determinant, and the double-precision 4x4 product, on x86-64: kernels
+// chosen once at run time.
 //
 // SbMat44f evaluates in double, two lanes per SSE2 register and without
 // fused multiply-adds; most x86-64 CPUs in use have AVX2 with FMA or
@@ -7,12 +8,20 @@
 // (exact in double) with their sums. A consumer compiled for the baseline
 // cannot use them inline, so these operations call out of line into the
 // widest kernel the CPU runs (detail/Mat44Float*.cpp, each compiled for its
-// own instruction set). A consumer compiled for AVX2 with FMA (or more, as
-// -march=native on such a CPU) already has them inline: there the call, and
-// the copy of its result through memory, would only cost time (measured,
-// the inline transforms took 0.6 to 0.8 times as long), so it inlines. Every
-// kernel gives the bits of the inline code, which other targets use: the
-// same double terms in the same order, rounded once.
+// own instruction set; detail/Mat44Dispatch.cpp chooses). A consumer
+// compiled for AVX2 with FMA (or more, as -march=native on such a CPU)
+// already has them inline: there the call, and the copy of its result
+// through memory, would only cost time (measured, the inline transforms took
+// 0.6 to 0.8 times as long), so it inlines. Every kernel gives the bits of
+// the inline code, which other targets use: the same double terms in the
+// same order, rounded once.
+//
+// SbMat44d's product is the one double operation that gains as much: its 64
+// products and 48 sums fill two SSE2 lanes, four AVX lanes or eight
+// AVX-512 lanes (never fused: a product of doubles is not exact). A consumer
+// compiled for the baseline calls detail/Mat44Double*.cpp; one compiled with
+// AVX already multiplies four doubles at a time inline. The double
+// transforms and det3 fill three lanes at most and stay inline everywhere.
 #ifndef GEOMETRY_DETAIL_MAT44DISPATCH_H
 #define GEOMETRY_DETAIL_MAT44DISPATCH_H
 
@@ -23,6 +32,13 @@
 #define GEOMETRY_FLOAT_MATRIX_DISPATCH 1
 #else
 #define GEOMETRY_FLOAT_MATRIX_DISPATCH 0
+#endif
+
+// Whether this translation unit calls the out-of-line double product.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(__AVX__)
+#define GEOMETRY_DOUBLE_MATRIX_DISPATCH 1
+#else
+#define GEOMETRY_DOUBLE_MATRIX_DISPATCH 0
 #endif
 
 namespace geometry {
@@ -48,7 +64,8 @@ extern GEOMETRY_EXPORT FloatMatrixKernels floatMatrixKernels;
 /// The instruction sets of the kernels, narrowest first. sse2 is the
 /// inline code compiled into the library with the library's own flags
 /// (SSE2 in a build for the x86-64 baseline).
-enum class FloatMatrixPath : int { sse2 = 0, avx2 = 1, avx512 = 2 };
+enum class MatrixPath : int { sse2 = 0, avx2 = 1, avx512 = 2 };
+using FloatMatrixPath = MatrixPath;
 
 /// The kernels of path p, or nullptr where this build or CPU lacks them.
 const FloatMatrixKernels* floatMatrixKernelsOf(FloatMatrixPath p) noexcept;
@@ -64,6 +81,21 @@ void resetFloatMatrixPath() noexcept;
 // Each instruction set's table, or nullptr where this build has none.
 const FloatMatrixKernels* avx2FloatMatrixKernels() noexcept;
 const FloatMatrixKernels* avx512FloatMatrixKernels() noexcept;
+
+/// The double product of one instruction set: out = a·b, out may be a or b.
+struct DoubleMatrixKernels {
+    void (*multiply)(const double (&a)[4][4], const double (&b)[4][4], double (&out)[4][4]) noexcept;
+};
+
+/// The double product in use, chosen as floatMatrixKernels is.
+extern GEOMETRY_EXPORT DoubleMatrixKernels doubleMatrixKernels;
+
+/// The double counterparts of the functions above.
+const DoubleMatrixKernels* doubleMatrixKernelsOf(MatrixPath p) noexcept;
+bool setDoubleMatrixPath(MatrixPath p) noexcept;
+void resetDoubleMatrixPath() noexcept;
+const DoubleMatrixKernels* avx2DoubleMatrixKernels() noexcept;
+const DoubleMatrixKernels* avx512DoubleMatrixKernels() noexcept;
 
 } // namespace detail
 } // namespace geometry

@@ -220,7 +220,11 @@ inline __m512d rowPairTimes(const T* ai, __m512d b0, __m512d b1, __m512d b2, __m
 }
 
 inline void storeRowPair(float* p, __m512d v) noexcept { _mm256_storeu_ps(p, _mm512_maskz_cvtpd_ps(0xFF, v)); }
-inline void storeRowPair(double* p, __m512d v) noexcept { _mm512_storeu_pd(p, v); }
+inline void storeRowPair(double* p, __m512d v) noexcept
+{
+    _mm256_storeu_pd(p, _mm512_maskz_extractf64x4_pd(0xFF, v, 0));
+    _mm256_storeu_pd(p + 4, _mm512_maskz_extractf64x4_pd(0xFF, v, 1));
+}
 
 /// out = a·b; everything is read before anything is written, so out may be
 /// a or b.
@@ -233,7 +237,7 @@ inline void multiplyWide(const T (&a)[4][4], const T (&b)[4][4], T (&out)[4][4])
     const __m512d b3 = rowTwice(b[3]);
     const __m512d upper = rowPairTimes(a[0], b0, b1, b2, b3);
     const __m512d lower = rowPairTimes(a[2], b0, b1, b2, b3);
-    // Two stores of two rows each, not one of the whole float matrix: a
+    // 32-byte stores (two float rows, one double row), not 64-byte ones: a
     // caller that reads the result back in 16- or 32-byte pieces (baseline
     // code copying it, or the next product) has each piece forwarded from
     // one store. A 64-byte store read in pieces is forwarded only when it is

@@ -1,6 +1,7 @@
 // The choice among the out-of-line float kernels of the 4x4 product, the
-// point and direction transforms and det3 (Mat44Dispatch.h), and the SSE2
-// kernels: the inline code itself, compiled here for the x86-64 baseline.
+// point and direction transforms and det3, and among the double products
+// (Mat44Dispatch.h); and the SSE2 kernels: the inline code itself, compiled
+// here for the x86-64 baseline.
 #include "geometry/detail/Mat44Dispatch.h"
 
 #include "geometry/detail/Mat44Kernels.h"
@@ -27,6 +28,13 @@ void directionBaseline(const float (&m)[4][4], const float* src, float* dst) noe
 float det3Baseline(const float (&m)[4][4]) noexcept { return kernel::det3(m); }
 
 constexpr FloatMatrixKernels baseline = {multiplyBaseline, pointBaseline, directionBaseline, det3Baseline};
+
+void multiplyDoubleBaseline(const double (&a)[4][4], const double (&b)[4][4], double (&out)[4][4]) noexcept
+{
+    kernel::multiply(a, b, out);
+}
+
+constexpr DoubleMatrixKernels doubleBaseline = {multiplyDoubleBaseline};
 
 bool cpuRuns(FloatMatrixPath p) noexcept
 {
@@ -55,6 +63,14 @@ FloatMatrixKernels widest() noexcept
     return baseline;
 }
 
+DoubleMatrixKernels widestDouble() noexcept
+{
+    for (int p = static_cast<int>(MatrixPath::avx512); p >= 0; --p) {
+        if (const DoubleMatrixKernels* k = doubleMatrixKernelsOf(static_cast<MatrixPath>(p))) return *k;
+    }
+    return doubleBaseline;
+}
+
 } // namespace
 
 const FloatMatrixKernels* floatMatrixKernelsOf(FloatMatrixPath p) noexcept
@@ -73,14 +89,32 @@ const FloatMatrixKernels* floatMatrixKernelsOf(FloatMatrixPath p) noexcept
     return k != nullptr && cpuRuns(p) ? k : nullptr;
 }
 
+const DoubleMatrixKernels* doubleMatrixKernelsOf(MatrixPath p) noexcept
+{
+    const DoubleMatrixKernels* k = nullptr;
+    switch (p) {
+    case MatrixPath::sse2:
+        return &doubleBaseline;
+    case MatrixPath::avx2:
+        k = avx2DoubleMatrixKernels();
+        break;
+    case MatrixPath::avx512:
+        k = avx512DoubleMatrixKernels();
+        break;
+    }
+    return k != nullptr && cpuRuns(p) ? k : nullptr;
+}
+
 // Constant-initialised, so that a product computed by another library's
 // static initialiser before this file's runs still finds working (SSE2)
 // kernels; the widest ones replace them when the library is loaded.
 FloatMatrixKernels floatMatrixKernels = baseline;
+DoubleMatrixKernels doubleMatrixKernels = doubleBaseline;
 
 namespace {
 [[maybe_unused]] const bool chosen = []() noexcept {
     floatMatrixKernels = widest();
+    doubleMatrixKernels = widestDouble();
     return true;
 }();
 } // namespace
@@ -94,6 +128,16 @@ bool setFloatMatrixPath(FloatMatrixPath p) noexcept
 }
 
 void resetFloatMatrixPath() noexcept { floatMatrixKernels = widest(); }
+
+bool setDoubleMatrixPath(MatrixPath p) noexcept
+{
+    const DoubleMatrixKernels* k = doubleMatrixKernelsOf(p);
+    if (k == nullptr) return false;
+    doubleMatrixKernels = *k;
+    return true;
+}
+
+void resetDoubleMatrixPath() noexcept { doubleMatrixKernels = widestDouble(); }
 
 } // namespace detail
 } // namespace geometry
