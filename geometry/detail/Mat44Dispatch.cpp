@@ -4,6 +4,7 @@
 // here for the x86-64 baseline.
 #include "geometry/detail/Mat44Dispatch.h"
 
+#include "geometry/detail/CpuFeatures.h"
 #include "geometry/detail/Mat44Kernels.h"
 
 namespace geometry {
@@ -36,24 +37,10 @@ void multiplyDoubleBaseline(const double (&a)[4][4], const double (&b)[4][4], do
 
 constexpr DoubleMatrixKernels doubleBaseline = {multiplyDoubleBaseline};
 
-bool cpuRuns(FloatMatrixPath p) noexcept
-{
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    __builtin_cpu_init();
-    switch (p) {
-    case FloatMatrixPath::avx512:
-        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
-               __builtin_cpu_supports("avx512vl");
-    case FloatMatrixPath::avx2:
-        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    case FloatMatrixPath::sse2:
-        return true;
-    }
-    return false;
-#else
-    return p == FloatMatrixPath::sse2;
-#endif
-}
+// Each path is written for the instruction set of the same number.
+static_assert(static_cast<int>(MatrixPath::avx2) == static_cast<int>(CpuLevel::avx2Fma) &&
+                  static_cast<int>(MatrixPath::avx512) == static_cast<int>(CpuLevel::avx512),
+              "paths and instruction sets out of step");
 
 FloatMatrixKernels widest() noexcept
 {
@@ -86,7 +73,7 @@ const FloatMatrixKernels* floatMatrixKernelsOf(FloatMatrixPath p) noexcept
         k = avx512FloatMatrixKernels();
         break;
     }
-    return k != nullptr && cpuRuns(p) ? k : nullptr;
+    return k != nullptr && cpuRuns(static_cast<CpuLevel>(p)) ? k : nullptr;
 }
 
 const DoubleMatrixKernels* doubleMatrixKernelsOf(MatrixPath p) noexcept
@@ -102,7 +89,7 @@ const DoubleMatrixKernels* doubleMatrixKernelsOf(MatrixPath p) noexcept
         k = avx512DoubleMatrixKernels();
         break;
     }
-    return k != nullptr && cpuRuns(p) ? k : nullptr;
+    return k != nullptr && cpuRuns(static_cast<CpuLevel>(p)) ? k : nullptr;
 }
 
 // Constant-initialised, so that a product computed by another library's
