@@ -7,7 +7,7 @@
 // AVX-512, which hold four or eight doubles and fuse the float products
 // (exact in double) with their sums. A consumer compiled for the baseline
 // cannot use them inline, so these operations call out of line into the
-// widest kernel the CPU runs (detail/Mat44Float*.cpp, each compiled for its
+// widest kernel the CPU runs (detail/Mat44Avx*.cpp, each compiled for its
 // own instruction set; detail/Mat44Dispatch.cpp chooses). A consumer
 // compiled for AVX2 with FMA (or more, as -march=native on such a CPU)
 // already has them inline: there the call, and the copy of its result
@@ -19,7 +19,7 @@
 // SbMat44d's product is the one double operation that gains as much: its 64
 // products and 48 sums fill two SSE2 lanes, four AVX lanes or eight
 // AVX-512 lanes (never fused: a product of doubles is not exact). A consumer
-// compiled for the baseline calls detail/Mat44Double*.cpp; one compiled with
+// compiled for the baseline calls detail/Mat44Avx*.cpp; one compiled with
 // AVX already multiplies four doubles at a time inline. The double
 // transforms and det3 fill three lanes at most and stay inline everywhere.
 #ifndef GEOMETRY_DETAIL_MAT44DISPATCH_H

@@ -1,9 +1,9 @@
-// The AVX-512 kernel of the float 4x4 product (kernel::multiplyWide): two
-// rows of the result per register (eight doubles), fused multiply-adds of
-// the exact float products.
-// The vector transforms and det3 fill at most four lanes and take the AVX2
-// kernels. This file is compiled with -mavx512f -mavx512dq -mavx512vl and
-// runs only where the CPU reports them.
+// The AVX-512 kernels of the 4x4 product (kernel::multiplyWide): two rows of
+// the result per register (eight doubles); for float, fused multiply-adds of
+// the exact float products, for double each product rounded on its own and
+// added left to right. The float transforms and det3 fill at most four lanes
+// and take the AVX2 kernels. This file is compiled with -mavx512f -mavx512dq
+// -mavx512vl and runs only where the CPU reports them.
 #include "geometry/detail/Mat44Dispatch.h"
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__) && defined(__AVX512VL__)
@@ -25,7 +25,16 @@ void multiplyAvx512(const float (&a)[4][4], const float (&b)[4][4], float (&out)
     kernel::multiplyWide(a, b, out);
 }
 
+void multiplyDoubleAvx512(const double (&a)[4][4], const double (&b)[4][4], double (&out)[4][4]) noexcept
+{
+    kernel::multiplyWide(a, b, out);
+}
+
+constexpr DoubleMatrixKernels doubleTable = {multiplyDoubleAvx512};
+
 } // namespace
+
+const DoubleMatrixKernels* avx512DoubleMatrixKernels() noexcept { return &doubleTable; }
 
 const FloatMatrixKernels* avx512FloatMatrixKernels() noexcept
 {
@@ -44,6 +53,7 @@ namespace geometry {
 namespace detail {
 
 const FloatMatrixKernels* avx512FloatMatrixKernels() noexcept { return nullptr; }
+const DoubleMatrixKernels* avx512DoubleMatrixKernels() noexcept { return nullptr; }
 
 } // namespace detail
 } // namespace geometry

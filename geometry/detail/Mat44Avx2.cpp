@@ -1,8 +1,10 @@
-// The AVX2 kernels of the float 4x4 product and transforms: a row of four
-// doubles per register, and fused multiply-adds wherever both factors are
-// floats (their product is exact in double, so the fused sum rounds as the
-// separate multiply and add do). This file is compiled with -mavx2 -mfma and
-// runs only where the CPU reports both.
+// The AVX2 kernels of the 4x4 matrices: a row of four doubles per register.
+// The float product and transforms fuse multiply-adds wherever both factors
+// are floats (their product is exact in double, so the fused sum rounds as
+// the separate multiply and add do); the double product rounds each product
+// on its own and adds left to right, as the SSE2 code does two lanes at a
+// time (a product of two doubles is not exact). This file is compiled with
+// -mavx2 -mfma and runs only where the CPU reports both.
 #include "geometry/detail/Mat44Dispatch.h"
 
 #if defined(__AVX2__) && defined(__FMA__)
@@ -81,9 +83,19 @@ float det3Avx2(const float (&m)[4][4]) noexcept { return kernel::det3(m); }
 
 constexpr FloatMatrixKernels table = {multiplyAvx2, pointAvx2, directionAvx2, det3Avx2};
 
+// kernel::multiply<double> with Row4 an AVX register: each row of the result
+// is one 32-byte store, which the caller's 16-byte reads are forwarded from.
+void multiplyDoubleAvx2(const double (&a)[4][4], const double (&b)[4][4], double (&out)[4][4]) noexcept
+{
+    kernel::multiply(a, b, out);
+}
+
+constexpr DoubleMatrixKernels doubleTable = {multiplyDoubleAvx2};
+
 } // namespace
 
 const FloatMatrixKernels* avx2FloatMatrixKernels() noexcept { return &table; }
+const DoubleMatrixKernels* avx2DoubleMatrixKernels() noexcept { return &doubleTable; }
 
 } // namespace detail
 } // namespace geometry
@@ -94,6 +106,7 @@ namespace geometry {
 namespace detail {
 
 const FloatMatrixKernels* avx2FloatMatrixKernels() noexcept { return nullptr; }
+const DoubleMatrixKernels* avx2DoubleMatrixKernels() noexcept { return nullptr; }
 
 } // namespace detail
 } // namespace geometry
