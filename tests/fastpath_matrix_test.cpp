@@ -338,6 +338,23 @@ template <class T>
     return ::testing::AssertionSuccess();
 }
 
+// a*b, a.multiplyRight(b) and b.multiplyLeft(a) against the model's product.
+template <class M>
+::testing::AssertionResult publicProductsMatch(const M& a, const M& b)
+{
+    Arr<typename M::value_type> want;
+    modelProduct(a.get(), b.get(), want);
+    M got = a * b;
+    if (auto same = sameArray(&got[0][0], &want[0][0], 16); !same) return same << " (a*b)";
+    got = a;
+    got.multiplyRight(b);
+    if (auto same = sameArray(&got[0][0], &want[0][0], 16); !same) return same << " (multiplyRight)";
+    got = b;
+    got.multiplyLeft(a);
+    if (auto same = sameArray(&got[0][0], &want[0][0], 16); !same) return same << " (multiplyLeft)";
+    return ::testing::AssertionSuccess();
+}
+
 template <class M>
 class FastPathMatrix : public ::testing::Test {
 };
@@ -549,16 +566,7 @@ TEST(FastPathFloatKernels, PublicOperationsOnEveryPath)
         for (std::size_t n = 0; n < cases.size(); ++n) {
             const SbMat44f& a = cases[n];
             const SbMat44f& b = cases[(n * 5 + 1) % cases.size()];
-            Arr<float> want;
-            modelProduct(a.get(), b.get(), want);
-            SbMat44f got = a * b;
-            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "a*b, case " << n;
-            got = a;
-            got.multiplyRight(b);
-            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "multiplyRight, case " << n;
-            got = b;
-            got.multiplyLeft(a);
-            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "multiplyLeft, case " << n;
+            ASSERT_TRUE(publicProductsMatch(a, b)) << "case " << n;
 
             const float det = a.det3();
             const float wantDet = modelDet3(a.get());
@@ -701,18 +709,10 @@ TEST(FastPathDoubleKernels, PublicProductsOnEveryPath)
         for (std::size_t n = 0; n < cases.size(); ++n) {
             const SbMat44d& a = cases[n];
             const SbMat44d& b = cases[(n * 5 + 1) % cases.size()];
+            ASSERT_TRUE(publicProductsMatch(a, b)) << "case " << n;
             Arr<double> want;
-            modelProduct(a.get(), b.get(), want);
-            SbMat44d got = a * b;
-            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "a*b, case " << n;
-            got = a;
-            got.multiplyRight(b);
-            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "multiplyRight, case " << n;
-            got = b;
-            got.multiplyLeft(a);
-            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "multiplyLeft, case " << n;
             modelProduct(a.get(), a.get(), want);
-            got = a;
+            SbMat44d got = a;
             got *= got;
             ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "square, case " << n;
         }

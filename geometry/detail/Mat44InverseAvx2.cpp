@@ -277,11 +277,12 @@ typename Lanes<T>::V guessLargestQuotient(typename Lanes<T>::V h, typename Lanes
 // row is updated in its own lane and the caller puts the rows in order at
 // the end. Returns the pivot row as a mask: no lane when no row qualifies
 // (the matrix is singular; c then holds values of no use, computed without
-// trapping), and more than one lane when several rows share the largest
-// quotient, where the scalar kernel's choice depends on the order of the
-// rows, which the caller leaves to that kernel. For float, the update is
-// fused; the lanes where the update through double gives other bits are set
-// in wrong, and the caller discards the whole result when there are any.
+// trapping). Lanes where the guess and the quotients disagree are set in
+// wrong: among them every tie for the largest quotient, where the scalar
+// kernel's choice depends on the order of the rows. For float, the update
+// is fused, and the lanes where the update through double gives other bits
+// are set in wrong too. The caller discards the whole result when wrong has
+// any lane.
 template <class T, int I>
 typename Lanes<T>::V eliminate(typename Lanes<T>::V (&c)[4], typename Lanes<T>::V& live,
                                typename Lanes<T>::V& wrong) noexcept
@@ -352,13 +353,13 @@ bool invertGeneral(const T (&m)[4][4], T (&result)[4][4]) noexcept
     const unsigned p1 = static_cast<unsigned>(L::bits(win[1]));
     const unsigned p2 = static_cast<unsigned>(L::bits(win[2]));
     const unsigned p3 = static_cast<unsigned>(L::bits(win[3]));
-    // Rows that tie for the pivot, which the scalar kernel settles by their
-    // order, and updates whose fused result is not the one through double,
-    // send the matrix to the scalar kernel. Rare, so the branch costs nothing
-    // where neither happens. A tie makes every later step meaningless, so it
-    // is looked at before a step without a pivot.
-    const unsigned ties = (p0 & (p0 - 1)) | (p1 & (p1 - 1)) | (p2 & (p2 - 1));
-    if ((ties != 0) | !L::none(wrong)) return invertGeneralPortable(m, result);
+    // A guess the quotients do not confirm (rows that tie for the pivot,
+    // which the scalar kernel settles by their order, included) and updates
+    // whose fused result is not the one through double send the matrix to
+    // the scalar kernel. Rare, so the branch costs nothing where neither
+    // happens. Either makes every later step meaningless, so it is looked at
+    // before a step without a pivot.
+    if (!L::none(wrong)) return invertGeneralPortable(m, result);
     if ((p0 == 0) | (p1 == 0) | (p2 == 0) | (p3 == 0)) return false;
     // The scalar kernel brings the pivot row of step i up to row i and, at
     // the end, exchanges the columns of the inverse to undo the row
