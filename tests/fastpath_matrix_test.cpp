@@ -487,6 +487,7 @@ std::vector<SbMat44f> floatKernelCases()
     return cases;
 }
 
+using geometry::detail::DoubleMatrixKernels;
 using geometry::detail::FloatMatrixKernels;
 using geometry::detail::FloatMatrixPath;
 
@@ -590,7 +591,7 @@ TEST(FastPathFloatKernels, PublicOperationsOnEveryPath)
 // The point transform where w decides the result: zero of either sign,
 // negative, denormal, tiny and huge, infinite and NaN, for projective
 // matrices whose column 3 makes w exactly that for the point (1, 1, 1), in
-// both precisions and, for float, on every kernel as well as inline.
+// both precisions, on every kernel as well as inline.
 TYPED_TEST(FastPathMatrix, PointsAtExtremeW)
 {
     using M = TypeParam;
@@ -616,15 +617,18 @@ TYPED_TEST(FastPathMatrix, PointsAtExtremeW)
             Vec3 got;
             m.transformPoint(Vec3(s[0], s[1], s[2]), got);
             ASSERT_TRUE(sameArray(&got[0], want, 3)) << "w " << describe(w) << ", case " << n;
-            if constexpr (std::is_same<T, float>::value) {
-                for (const FloatMatrixPath path : floatPaths) {
+            for (const FloatMatrixPath path : floatPaths) {
+                T viaKernel[3];
+                if constexpr (std::is_same<T, float>::value) {
                     const FloatMatrixKernels* k = geometry::detail::floatMatrixKernelsOf(path);
                     if (k == nullptr) continue;
-                    float viaKernel[3];
                     k->point(a, s, viaKernel);
-                    ASSERT_TRUE(sameArray(viaKernel, want, 3))
-                        << pathName(path) << ", w " << describe(w) << ", case " << n;
+                } else {
+                    const DoubleMatrixKernels* k = geometry::detail::doubleMatrixKernelsOf(path);
+                    if (k == nullptr) continue;
+                    k->point(a, s, viaKernel);
                 }
+                ASSERT_TRUE(sameArray(viaKernel, want, 3)) << pathName(path) << ", w " << describe(w) << ", case " << n;
             }
         }
     }
@@ -655,8 +659,6 @@ std::vector<SbMat44d> doubleKernelCases()
     }
     return cases;
 }
-
-using geometry::detail::DoubleMatrixKernels;
 
 TEST(FastPathDoubleKernels, EveryProductKernelMatchesTheModel)
 {
@@ -698,11 +700,13 @@ TEST(FastPathDoubleKernels, EveryProductKernelMatchesTheModel)
     }
 }
 
-// The public products with each double kernel forced (also on builds that
-// multiply inline, where only the identity shortcuts are exercised).
+// The public products and point transform with each double kernel forced
+// (also on builds that compute inline, where only the identity shortcuts are
+// exercised).
 TEST(FastPathDoubleKernels, PublicProductsOnEveryPath)
 {
     const auto cases = doubleKernelCases();
+    std::mt19937 rng(13);
     for (const FloatMatrixPath path : floatPaths) {
         SCOPED_TRACE(pathName(path));
         if (!geometry::detail::setDoubleMatrixPath(path)) continue;
@@ -715,6 +719,13 @@ TEST(FastPathDoubleKernels, PublicProductsOnEveryPath)
             SbMat44d got = a;
             got *= got;
             ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "square, case " << n;
+
+            const double s[3] = {element<double>(rng, 4), element<double>(rng, 4), element<double>(rng, 4)};
+            double want3[3];
+            modelPoint(a.get(), s, want3, false);
+            SbVec3d v(s[0], s[1], s[2]);
+            a.transformPoint(v, v);
+            ASSERT_TRUE(sameArray(&v[0], want3, 3)) << "transformPoint, case " << n;
         }
     }
     geometry::detail::resetDoubleMatrixPath();

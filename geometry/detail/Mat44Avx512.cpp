@@ -30,11 +30,16 @@ void multiplyDoubleAvx512(const double (&a)[4][4], const double (&b)[4][4], doub
     kernel::multiplyWide(a, b, out);
 }
 
-constexpr DoubleMatrixKernels doubleTable = {multiplyDoubleAvx512};
-
 } // namespace
 
-const DoubleMatrixKernels* avx512DoubleMatrixKernels() noexcept { return &doubleTable; }
+// The point transform fills four lanes and takes the AVX2 kernel.
+const DoubleMatrixKernels* avx512DoubleMatrixKernels() noexcept
+{
+    const DoubleMatrixKernels* narrower = avx2DoubleMatrixKernels();
+    if (narrower == nullptr) return nullptr;
+    static const DoubleMatrixKernels table = {multiplyDoubleAvx512, narrower->point};
+    return &table;
+}
 
 const FloatMatrixKernels* avx512FloatMatrixKernels() noexcept
 {

@@ -45,6 +45,9 @@ inline void transformPoint3(const T (&m)[4][4], const T* s, T* dst) noexcept
 #if GEOMETRY_FLOAT_MATRIX_DISPATCH
     if constexpr (std::is_same<T, float>::value) return floatMatrixKernels.point(m, s, dst);
 #endif
+#if GEOMETRY_DOUBLE_MATRIX_DISPATCH
+    if constexpr (std::is_same<T, double>::value) return doubleMatrixKernels.point(m, s, dst);
+#endif
     kernel::point(m, s[0], s[1], s[2], dst);
 }
 

@@ -35,7 +35,12 @@ void multiplyDoubleBaseline(const double (&a)[4][4], const double (&b)[4][4], do
     kernel::multiply(a, b, out);
 }
 
-constexpr DoubleMatrixKernels doubleBaseline = {multiplyDoubleBaseline};
+void pointDoubleBaseline(const double (&m)[4][4], const double* src, double* dst) noexcept
+{
+    kernel::point(m, src[0], src[1], src[2], dst);
+}
+
+constexpr DoubleMatrixKernels doubleBaseline = {multiplyDoubleBaseline, pointDoubleBaseline};
 
 // Each path is written for the instruction set of the same number.
 static_assert(static_cast<int>(MatrixPath::avx2) == static_cast<int>(CpuLevel::avx2Fma) &&

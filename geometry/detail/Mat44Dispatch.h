@@ -1,6 +1,6 @@
 // The single-precision 4x4 product, point and direction transforms and 3x3
-// determinant, and the double-precision 4x4 product, on x86-64: kernels
-// chosen once at run time.
+// determinant, and the double-precision 4x4 product and point transform, on
+// x86-64: kernels chosen once at run time.
 //
 // SbMat44f evaluates in double, two lanes per SSE2 register and without
 // fused multiply-adds; most x86-64 CPUs in use have AVX2 with FMA or
@@ -16,12 +16,14 @@
 // the inline code, which other targets use: the same double terms in the
 // same order, rounded once.
 //
-// SbMat44d's product is the one double operation that gains as much: its 64
-// products and 48 sums fill two SSE2 lanes, four AVX lanes or eight
-// AVX-512 lanes (never fused: a product of doubles is not exact). A consumer
-// compiled for the baseline calls detail/Mat44Avx*.cpp; one compiled with
-// AVX already multiplies four doubles at a time inline. The double
-// transforms and det3 fill three lanes at most and stay inline everywhere.
+// Two double operations gain as much: the product, whose 64 products and 48
+// sums fill two SSE2 lanes, four AVX lanes or eight AVX-512 lanes (never
+// fused: a product of doubles is not exact), and the point transform, whose
+// three quotients by w take one 256-bit division instead of two 128-bit
+// ones (measured 2.2 against 3.3-3.6 ns). A consumer compiled for the
+// baseline calls detail/Mat44Avx*.cpp; one compiled with AVX already does
+// both four doubles at a time inline. The double direction transform and
+// det3 have no division and stay inline everywhere.
 #ifndef GEOMETRY_DETAIL_MAT44DISPATCH_H
 #define GEOMETRY_DETAIL_MAT44DISPATCH_H
 
@@ -34,7 +36,8 @@
 #define GEOMETRY_FLOAT_MATRIX_DISPATCH 0
 #endif
 
-// Whether this translation unit calls the out-of-line double product.
+// Whether this translation unit calls the out-of-line double product and
+// point transform.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(__AVX__)
 #define GEOMETRY_DOUBLE_MATRIX_DISPATCH 1
 #else
@@ -82,9 +85,12 @@ void resetFloatMatrixPath() noexcept;
 const FloatMatrixKernels* avx2FloatMatrixKernels() noexcept;
 const FloatMatrixKernels* avx512FloatMatrixKernels() noexcept;
 
-/// The double product of one instruction set: out = a·b, out may be a or b.
+/// The double product and point transform of one instruction set.
 struct DoubleMatrixKernels {
+    /// out = a·b; out may be a or b.
     void (*multiply)(const double (&a)[4][4], const double (&b)[4][4], double (&out)[4][4]) noexcept;
+    /// dst = ((src, 1)·m) / w; src and dst may be the same vector.
+    void (*point)(const double (&m)[4][4], const double* src, double* dst) noexcept;
 };
 
 /// The double product in use, chosen as floatMatrixKernels is.
