@@ -47,54 +47,50 @@ static_assert(static_cast<int>(MatrixPath::avx2) == static_cast<int>(CpuLevel::a
                   static_cast<int>(MatrixPath::avx512) == static_cast<int>(CpuLevel::avx512),
               "paths and instruction sets out of step");
 
-FloatMatrixKernels widest() noexcept
+// The table of path p for either precision: the baseline's always, a wider
+// one where this build has it and the CPU runs it.
+template <class Kernels>
+const Kernels* tableOf(MatrixPath p, const Kernels& narrowest, const Kernels* (*avx2)() noexcept,
+                       const Kernels* (*avx512)() noexcept) noexcept
 {
-    for (int p = static_cast<int>(FloatMatrixPath::avx512); p >= 0; --p) {
-        if (const FloatMatrixKernels* k = floatMatrixKernelsOf(static_cast<FloatMatrixPath>(p))) return *k;
+    const Kernels* k = nullptr;
+    switch (p) {
+    case MatrixPath::sse2:
+        return &narrowest;
+    case MatrixPath::avx2:
+        k = avx2();
+        break;
+    case MatrixPath::avx512:
+        k = avx512();
+        break;
     }
-    return baseline;
+    return k != nullptr && cpuRuns(static_cast<CpuLevel>(p)) ? k : nullptr;
 }
 
-DoubleMatrixKernels widestDouble() noexcept
+// The widest table of the two precisions' of(p).
+template <class Kernels>
+Kernels widestOf(const Kernels* (*of)(MatrixPath) noexcept, const Kernels& narrowest) noexcept
 {
     for (int p = static_cast<int>(MatrixPath::avx512); p >= 0; --p) {
-        if (const DoubleMatrixKernels* k = doubleMatrixKernelsOf(static_cast<MatrixPath>(p))) return *k;
+        if (const Kernels* k = of(static_cast<MatrixPath>(p))) return *k;
     }
-    return doubleBaseline;
+    return narrowest;
 }
+
+FloatMatrixKernels widest() noexcept { return widestOf(&floatMatrixKernelsOf, baseline); }
+
+DoubleMatrixKernels widestDouble() noexcept { return widestOf(&doubleMatrixKernelsOf, doubleBaseline); }
 
 } // namespace
 
 const FloatMatrixKernels* floatMatrixKernelsOf(FloatMatrixPath p) noexcept
 {
-    const FloatMatrixKernels* k = nullptr;
-    switch (p) {
-    case FloatMatrixPath::sse2:
-        return &baseline;
-    case FloatMatrixPath::avx2:
-        k = avx2FloatMatrixKernels();
-        break;
-    case FloatMatrixPath::avx512:
-        k = avx512FloatMatrixKernels();
-        break;
-    }
-    return k != nullptr && cpuRuns(static_cast<CpuLevel>(p)) ? k : nullptr;
+    return tableOf(p, baseline, &avx2FloatMatrixKernels, &avx512FloatMatrixKernels);
 }
 
 const DoubleMatrixKernels* doubleMatrixKernelsOf(MatrixPath p) noexcept
 {
-    const DoubleMatrixKernels* k = nullptr;
-    switch (p) {
-    case MatrixPath::sse2:
-        return &doubleBaseline;
-    case MatrixPath::avx2:
-        k = avx2DoubleMatrixKernels();
-        break;
-    case MatrixPath::avx512:
-        k = avx512DoubleMatrixKernels();
-        break;
-    }
-    return k != nullptr && cpuRuns(static_cast<CpuLevel>(p)) ? k : nullptr;
+    return tableOf(p, doubleBaseline, &avx2DoubleMatrixKernels, &avx512DoubleMatrixKernels);
 }
 
 // Constant-initialised, so that a product computed by another library's
