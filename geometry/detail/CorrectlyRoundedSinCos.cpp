@@ -125,6 +125,9 @@ constexpr double cw2 = -0x1.777a5cp-34;
 constexpr double cw3 = -0x1.ee59dap-59;
 constexpr double cw4 = 0x1.98a2e03707345p-86;
 
+// Below 511.5 h: the nearest multiple of h is at most 511 h, with margin
+// for the rounding of x/h.
+constexpr double quarterLimit = 1.5692;
 constexpr double directLimit = 0.785;             // below π/4: the slow path needs no reduction
 constexpr double codyWaiteLimit = 0x1p20;         // |k| < 2^29 keeps k·cw1, k·cw2 and k·cw3 exact
 constexpr double payneHanekError = 0x1p-136;      // absolute error of t, Payne-Hanek
@@ -1130,13 +1133,31 @@ template <bool Fma>
         cosX = slowSinCos(x, true);
         return;
     }
+    // Both lanes evaluate at j·h + t, j = k mod 512, with the table's
+    // entries as they stand: A = sin(jh + t) from (F, G) = (sin jh, cos jh)
+    // and B = cos(jh + t) from (cos jh, -sin jh). The quadrant q = k/512
+    // mod 4 is applied to the results: sin x = A, B, -A, -B and cos x =
+    // B, -A, -B, A for q = 0 .. 3. For every q, sinCosOfStep's (F, G) are
+    // these pairs or these pairs negated, every step of evaluatePair is odd
+    // in (F, G) (and its bound depends on |F| alone), so negating the
+    // inputs negates the sum, swaps the two ends of the rounding test and
+    // keeps its verdict: the same bits, with no sign or swap work on the
+    // four table values before the evaluation can start.
+    const unsigned q = (static_cast<unsigned>(r.k) >> 9) & 3u;
+    const int j = r.k & 511;
+    const DoubleDouble s = {sinTable[j][0], sinTable[j][1]};
+    const DoubleDouble c = {sinTable[512 - j][0], sinTable[512 - j][1]};
     double out[2];
     bool decided[2];
-    DoubleDouble sinK, cosK;
-    sinCosOfStep(r.k, sinK, cosK);
-    evaluatePair<Fma>(sinK, cosK, r, cosK, negated(sinK), r, out, decided);
-    sinX = decided[0] ? out[0] : slowSinCos(x, false);
-    cosX = decided[1] ? out[1] : slowSinCos(x, true);
+    evaluatePair<Fma>(s, c, r, c, negated(s), r, out, decided);
+    const unsigned odd = q & 1u;
+    const u64 sinSign = static_cast<u64>(q >> 1) << 63;
+    const u64 cosSign = static_cast<u64>(((q + 1) >> 1) & 1u) << 63;
+    // Lane `odd` holds ±sin x, the other ±cos x. Selected by index rather
+    // than by a condition, which the compiler may turn into a branch that
+    // random arguments mispredict.
+    sinX = decided[odd] ? fromBits(bitsOf(out[odd]) ^ sinSign) : slowSinCos(x, false);
+    cosX = decided[odd ^ 1u] ? fromBits(bitsOf(out[odd ^ 1u]) ^ cosSign) : slowSinCos(x, true);
 }
 
 // Three sines at once, for arguments that take the Cody-Waite reduction
@@ -1218,10 +1239,24 @@ GEOMETRY_TARGET_WIDE void threeSinesWide(const double (&x)[3], double (&out)[3])
     // (F, G) = (sin kh, cos kh) per lane, gathered in registers: vectors
     // loaded from scalars just stored would wait for the stores.
     DoubleDouble sinK[3], cosK[3];
-    for (int i = 0; i < 3; ++i) {
-        // The low bits of the shifted product hold k in two's complement.
-        sinCosOfStep(static_cast<int>(static_cast<std::int32_t>(static_cast<u32>(bitsOf(shiftedLanes[i])))), sinK[i],
-                     cosK[i]);
+    // Slerp's arguments (angles in [0, π/2] for t in [0, 1]) nearly always
+    // lie in the first quarter below 511.5 h, where k is 0 .. 511 and
+    // sinCosOfStep reads the entries k and 512 - k with no sign or swap: the
+    // same values without its index arithmetic.
+    const __m256d quarter = _mm256_and_pd(_mm256_cmp_pd(xv, _mm256_set1_pd(0x1p-26), _CMP_GE_OQ),
+                                          _mm256_cmp_pd(xv, _mm256_set1_pd(quarterLimit), _CMP_LT_OQ));
+    if ((_mm256_movemask_pd(quarter) & 7) == 7) {
+        for (int i = 0; i < 3; ++i) {
+            const unsigned j = static_cast<unsigned>(bitsOf(shiftedLanes[i])) & 511u;
+            sinK[i] = {sinTable[j][0], sinTable[j][1]};
+            cosK[i] = {sinTable[512 - j][0], sinTable[512 - j][1]};
+        }
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            // The low bits of the shifted product hold k in two's complement.
+            sinCosOfStep(static_cast<int>(static_cast<std::int32_t>(static_cast<u32>(bitsOf(shiftedLanes[i])))),
+                         sinK[i], cosK[i]);
+        }
     }
     const __m256d fh = _mm256_set_pd(0.0, sinK[2].hi, sinK[1].hi, sinK[0].hi);
     const __m256d fl = _mm256_set_pd(0.0, sinK[2].lo, sinK[1].lo, sinK[0].lo);
@@ -1256,6 +1291,11 @@ GEOMETRY_TARGET_WIDE void threeSinesWide(const double (&x)[3], double (&out)[3])
     const __m256d down = _mm256_add_pd(vHi, _mm256_sub_pd(vLo, err));
     const int decided = _mm256_movemask_pd(_mm256_and_pd(_mm256_cmp_pd(up, down, _CMP_EQ_OQ), moderate));
     const int isModerate = _mm256_movemask_pd(moderate);
+    if ((decided & 7) == 7) { // the usual case: three stores, no loop
+        _mm_storeu_pd(out, _mm256_castpd256_pd128(up));
+        _mm_store_sd(out + 2, _mm256_extractf128_pd(up, 1));
+        return;
+    }
     alignas(32) double result[4];
     _mm256_store_pd(result, up);
     for (int i = 0; i < 3; ++i) {
