@@ -1133,31 +1133,13 @@ template <bool Fma>
         cosX = slowSinCos(x, true);
         return;
     }
-    // Both lanes evaluate at j·h + t, j = k mod 512, with the table's
-    // entries as they stand: A = sin(jh + t) from (F, G) = (sin jh, cos jh)
-    // and B = cos(jh + t) from (cos jh, -sin jh). The quadrant q = k/512
-    // mod 4 is applied to the results: sin x = A, B, -A, -B and cos x =
-    // B, -A, -B, A for q = 0 .. 3. For every q, sinCosOfStep's (F, G) are
-    // these pairs or these pairs negated, every step of evaluatePair is odd
-    // in (F, G) (and its bound depends on |F| alone), so negating the
-    // inputs negates the sum, swaps the two ends of the rounding test and
-    // keeps its verdict: the same bits, with no sign or swap work on the
-    // four table values before the evaluation can start.
-    const unsigned q = (static_cast<unsigned>(r.k) >> 9) & 3u;
-    const int j = r.k & 511;
-    const DoubleDouble s = {sinTable[j][0], sinTable[j][1]};
-    const DoubleDouble c = {sinTable[512 - j][0], sinTable[512 - j][1]};
     double out[2];
     bool decided[2];
-    evaluatePair<Fma>(s, c, r, c, negated(s), r, out, decided);
-    const unsigned odd = q & 1u;
-    const u64 sinSign = static_cast<u64>(q >> 1) << 63;
-    const u64 cosSign = static_cast<u64>(((q + 1) >> 1) & 1u) << 63;
-    // Lane `odd` holds ±sin x, the other ±cos x. Selected by index rather
-    // than by a condition, which the compiler may turn into a branch that
-    // random arguments mispredict.
-    sinX = decided[odd] ? fromBits(bitsOf(out[odd]) ^ sinSign) : slowSinCos(x, false);
-    cosX = decided[odd ^ 1u] ? fromBits(bitsOf(out[odd ^ 1u]) ^ cosSign) : slowSinCos(x, true);
+    DoubleDouble sinK, cosK;
+    sinCosOfStep(r.k, sinK, cosK);
+    evaluatePair<Fma>(sinK, cosK, r, cosK, negated(sinK), r, out, decided);
+    sinX = decided[0] ? out[0] : slowSinCos(x, false);
+    cosX = decided[1] ? out[1] : slowSinCos(x, true);
 }
 
 // Three sines at once, for arguments that take the Cody-Waite reduction

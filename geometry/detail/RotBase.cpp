@@ -157,34 +157,6 @@ Self RotBase<T, Self>::slerp(const Self& rot0, const Self& rot1, T t) noexcept
     }
     // w0·from + w1·to, each product and the sum rounded to T, then
     // normalised as set() does.
-#ifdef GEOMETRY_ROUNDEDOPS_SSE2
-    if constexpr (std::is_same<T, float>::value) {
-        // The same operations on the four components in one register: the
-        // products and the sum are float operations on floats (the same
-        // bits as rounding the double ones), the squares are exact in
-        // double and summed in order, as scaleToUnit does. Held in
-        // registers: the array form went through the stack twice.
-        const __m128 qv = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(w0), _mm_loadu_ps(&from[0])),
-                                     _mm_mul_ps(_mm_set1_ps(w1), _mm_loadu_ps(to)));
-        const __m128d lo = _mm_cvtps_pd(qv);
-        const __m128d hi = _mm_cvtps_pd(_mm_movehl_ps(qv, qv));
-        const __m128d sqLo = _mm_mul_pd(lo, lo);
-        const __m128d sqHi = _mm_mul_pd(hi, hi);
-        const Wide sum = ((_mm_cvtsd_f64(sqLo) + _mm_cvtsd_f64(_mm_unpackhi_pd(sqLo, sqLo))) + _mm_cvtsd_f64(sqHi)) +
-                         _mm_cvtsd_f64(_mm_unpackhi_pd(sqHi, sqHi));
-        const float len = rootOf(narrow<float>(sum));
-        alignas(16) float out[4];
-        if (len > 0) {
-            ::divideCheck(Vec4::divideSignature, len);
-            _mm_store_ps(out, _mm_mul_ps(qv, _mm_set1_ps(quotientOf(1.0F, len))));
-        } else {
-            _mm_store_ps(out, qv);
-        }
-        Self r;
-        r.quaternion.set(out[0], out[1], out[2], out[3]);
-        return r;
-    }
-#endif
     T q[4];
     for (int i = 0; i < 4; ++i) q[i] = narrow<T>(Wide(narrow<T>(Wide(w0) * from[i])) + narrow<T>(Wide(w1) * to[i]));
     scaleToUnit(q, Vec4::divideSignature);
