@@ -1415,6 +1415,62 @@ template <class V>
 /// Whether 2^-26 <= x <= 1.5708 (false for NaN): then k <= 512.
 [[gnu::always_inline]] inline bool inQuarter(double x) noexcept { return x >= 0x1p-26 && x <= 1.5708; }
 
+/// The general case of crSin3ToFloat: each argument through the single
+/// function.
+[[gnu::noinline]] FloatTriple sin3ToFloatOneByOne(double x0, double x1, double x2) noexcept
+{
+    const double x[3] = {x0, x1, x2};
+    FloatTriple out;
+    for (int i = 0; i < 3; ++i) {
+        bool ok;
+        out.v[i] = sinToFloatFast(x[i], ok);
+        if (!ok || !moderateForFloat(x[i])) out.v[i] = static_cast<float>(crSin(x[i]));
+    }
+    return out;
+}
+
+#if GEOMETRY_CR_WIDE_SINES
+typedef double Quad __attribute__((vector_size(32)));
+typedef std::int64_t QuadBits __attribute__((vector_size(32)));
+typedef float Float4 __attribute__((vector_size(16)));
+typedef std::int32_t Float4Bits __attribute__((vector_size(16)));
+
+/// crSin3ToFloat's usual case with the three arguments in the lanes of one
+/// 256-bit vector (the fourth evaluates sin 1 and is ignored): lane by lane
+/// the operations of the pair and scalar forms, in plain IEEE arithmetic
+/// (no fused operation), so the same values and the same verdicts of the
+/// rounding test, in fewer instructions than two lanes and a scalar beside
+/// them.
+GEOMETRY_TARGET_WIDE FloatTriple sin3ToFloatWide(double x0, double x1, double x2) noexcept
+{
+    const Quad x = {x0, x1, x2, 1.0};
+    const Quad shifted = x * invStep + 0x1.8p52;
+    unsigned j[4];
+    for (int i = 0; i < 4; ++i) j[i] = quarterIndex(shifted[i]);
+    const Quad f = {sinTable[j[0]][0], sinTable[j[1]][0], sinTable[j[2]][0], sinTable[j[3]][0]};
+    const Quad g = {sinTable[512 - j[0]][0], sinTable[512 - j[1]][0], sinTable[512 - j[2]][0], sinTable[512 - j[3]][0]};
+    // quarterReduced and floatEstimate, written out: a function taking or
+    // returning a 256-bit vector is compiled for this target only.
+    const Quad k = shifted - 0x1.8p52;
+    const Quad th = (x - k * cw1) - k * cw23;
+    const QuadBits magnitude = {0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF};
+    const Quad gt = g * th;
+    const Quad t2 = th * th;
+    const Quad err =
+        floatRelativeBound * ((Quad)((QuadBits)f & magnitude) + (Quad)((QuadBits)th & magnitude)) + 0x1p-74;
+    const Quad v = (f + gt) + t2 * (gt * s3 + f * c2);
+    const Float4 down = __builtin_convertvector(v - err, Float4);
+    const Float4 up = __builtin_convertvector(v + err, Float4);
+    // Lanes where the float is decided and the argument in [2^-26, 1.5708]
+    // (false for NaN), as inQuarter.
+    const Float4Bits decided = (Float4Bits)down == (Float4Bits)up;
+    const QuadBits quarter = (x >= 0x1p-26) & (x <= 1.5708);
+    if (decided[0] & decided[1] & decided[2] & static_cast<std::int32_t>(quarter[0] & quarter[1] & quarter[2]))
+        return {{up[0], up[1], up[2]}};
+    return sin3ToFloatOneByOne(x0, x1, x2);
+}
+#endif
+
 #if GEOMETRY_FMA_DISPATCH
 GEOMETRY_TARGET_FMA double sinWithFma(double x) noexcept { return sinCos<false, true>(x); }
 GEOMETRY_TARGET_FMA double cosWithFma(double x) noexcept { return sinCos<true, true>(x); }
@@ -1501,6 +1557,11 @@ void crSinCosToFloat(double x, float& sinX, float& cosX) noexcept
 
 FloatTriple crSin3ToFloat(double x0, double x1, double x2) noexcept
 {
+#if GEOMETRY_CR_WIDE_SINES && GEOMETRY_FMA_DISPATCH
+    if (useWide) return sin3ToFloatWide(x0, x1, x2);
+#elif GEOMETRY_CR_WIDE_SINES
+    return sin3ToFloatWide(x0, x1, x2);
+#endif
     // The usual arguments (angles in [2^-26, π/2], all of slerp's for t in
     // [0, 1]): two in the lanes of a pair, the third beside them.
     const Pair2 x01 = {x0, x1};
@@ -1527,12 +1588,7 @@ FloatTriple crSin3ToFloat(double x0, double x1, double x2) noexcept
                       static_cast<int>(inQuarter(x0)) & static_cast<int>(inQuarter(x1)) &
                       static_cast<int>(inQuarter(x2));
     if (usual) return out;
-    const double x[3] = {x0, x1, x2};
-    for (int i = 0; i < 3; ++i) {
-        out.v[i] = sinToFloatFast(x[i], ok[i]);
-        if (!ok[i] || !moderateForFloat(x[i])) out.v[i] = static_cast<float>(crSin(x[i]));
-    }
-    return out;
+    return sin3ToFloatOneByOne(x0, x1, x2);
 }
 
 } // namespace detail
