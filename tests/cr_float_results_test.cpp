@@ -137,6 +137,38 @@ TEST(CrFloatResults, MatchRoundedDoubleOnEdgeArguments) { expectAllMatch(edgeArg
 
 TEST(CrFloatResults, MatchRoundedDoubleOnRandomArguments) { expectAllMatch(randomArguments(200000)); }
 
+// crSin3ToFloat with all three arguments in slerp's range, where the usual
+// case takes them together: each near-midpoint sine and each end of the
+// range in each lane, beside two ordinary arguments, so that one lane's
+// fallback must leave the others' fast results as they are.
+TEST(CrFloatResults, ThreeSinesInSlerpRange)
+{
+    const double cases[] = {0x1.9eab2ep-4,
+                            0x1.41f49cp+0,
+                            0x1.0ca1d4p-5,
+                            0x1.0d67a4p+0,
+                            0x1.601ac4p-2,
+                            0x1.91b9d4p-1,
+                            0x1.6a6664p+0,
+                            0x1p-12,
+                            0x1.589f8p-4,
+                            0x1p-26,
+                            std::nextafter(0x1p-26, 0.0),
+                            1.5707963267948966,
+                            1.5708,
+                            std::nextafter(1.5708, 2.0)};
+    for (const double c : cases) {
+        for (int lane = 0; lane < 3; ++lane) {
+            double args[3] = {0.25, 1.0, 1.5};
+            args[lane] = c;
+            const auto out = crSin3ToFloat(args[0], args[1], args[2]);
+            for (int j = 0; j < 3; ++j)
+                EXPECT_PRED_FORMAT2(sameFloat, out.v[j], static_cast<float>(crSin(args[j])))
+                    << std::hexfloat << "lane " << j << ", x = " << args[j];
+        }
+    }
+}
+
 // Every float in stretches of the ranges the rotations use: around the
 // table's grid points and the switch between acos's two forms, at 1/2.
 TEST(CrFloatResults, MatchRoundedDoubleOnConsecutiveFloats)

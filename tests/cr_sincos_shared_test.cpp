@@ -150,6 +150,43 @@ TEST(CrSinCosShared, TripleMatchesSingleAcrossTheSlerpRange)
     }
 }
 
+// Three arguments in the first quarter (below 511.5 steps of π/1024), the
+// range slerp nearly always feeds crSin3 and where it reads the table
+// without sign or swap: each case in each lane beside two ordinary
+// arguments, so that the whole triple stays in that range. The cases are
+// results within 2^-25 ulp of a midpoint (their lane takes the slow path
+// while the others keep the fast result), the ends of the range and the
+// arguments just past them, whose triples take the general reduction.
+TEST(CrSinCosShared, TripleMatchesSingleInTheFirstQuarter)
+{
+    const double step = 3.141592653589793 / 1024;
+    const double cases[] = {0x1.3bec4a5c9b9ffp+0,
+                            0x1.f7e7f3b9d697p-13,
+                            0x1.a8a3051679675p-1,
+                            0x1p-26,
+                            std::nextafter(0x1p-26, 0.0),
+                            511 * step,
+                            511.5 * step,
+                            std::nextafter(511.5 * step, 0.0),
+                            std::nextafter(511.5 * step, 2.0),
+                            1.5692,
+                            std::nextafter(1.5692, 0.0),
+                            1.5707963267948966,
+                            std::nextafter(1.5707963267948966, 0.0),
+                            1.5708};
+    for (const double c : cases) {
+        for (int lane = 0; lane < 3; ++lane) {
+            double args[3] = {0.25, 1.0, 1.5};
+            args[lane] = c;
+            double out[3];
+            crSin3(args, out);
+            for (int j = 0; j < 3; ++j)
+                EXPECT_PRED_FORMAT2(sameResult, out[j], crSin(args[j]))
+                    << std::hexfloat << "lane " << j << ", x = " << args[j];
+        }
+    }
+}
+
 TEST(CrSinCosShared, SignsOfZeroAndNonFinite)
 {
     for (const double z : {0.0, -0.0}) {

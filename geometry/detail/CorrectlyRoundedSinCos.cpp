@@ -125,6 +125,9 @@ constexpr double cw2 = -0x1.777a5cp-34;
 constexpr double cw3 = -0x1.ee59dap-59;
 constexpr double cw4 = 0x1.98a2e03707345p-86;
 
+// Below 511.5 h: the nearest multiple of h is at most 511 h, with margin
+// for the rounding of x/h.
+constexpr double quarterLimit = 1.5692;
 constexpr double directLimit = 0.785;             // below π/4: the slow path needs no reduction
 constexpr double codyWaiteLimit = 0x1p20;         // |k| < 2^29 keeps k·cw1, k·cw2 and k·cw3 exact
 constexpr double payneHanekError = 0x1p-136;      // absolute error of t, Payne-Hanek
@@ -1218,10 +1221,24 @@ GEOMETRY_TARGET_WIDE void threeSinesWide(const double (&x)[3], double (&out)[3])
     // (F, G) = (sin kh, cos kh) per lane, gathered in registers: vectors
     // loaded from scalars just stored would wait for the stores.
     DoubleDouble sinK[3], cosK[3];
-    for (int i = 0; i < 3; ++i) {
-        // The low bits of the shifted product hold k in two's complement.
-        sinCosOfStep(static_cast<int>(static_cast<std::int32_t>(static_cast<u32>(bitsOf(shiftedLanes[i])))), sinK[i],
-                     cosK[i]);
+    // Slerp's arguments (angles in [0, π/2] for t in [0, 1]) nearly always
+    // lie in the first quarter below 511.5 h, where k is 0 .. 511 and
+    // sinCosOfStep reads the entries k and 512 - k with no sign or swap: the
+    // same values without its index arithmetic.
+    const __m256d quarter = _mm256_and_pd(_mm256_cmp_pd(xv, _mm256_set1_pd(0x1p-26), _CMP_GE_OQ),
+                                          _mm256_cmp_pd(xv, _mm256_set1_pd(quarterLimit), _CMP_LT_OQ));
+    if ((_mm256_movemask_pd(quarter) & 7) == 7) {
+        for (int i = 0; i < 3; ++i) {
+            const unsigned j = static_cast<unsigned>(bitsOf(shiftedLanes[i])) & 511u;
+            sinK[i] = {sinTable[j][0], sinTable[j][1]};
+            cosK[i] = {sinTable[512 - j][0], sinTable[512 - j][1]};
+        }
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            // The low bits of the shifted product hold k in two's complement.
+            sinCosOfStep(static_cast<int>(static_cast<std::int32_t>(static_cast<u32>(bitsOf(shiftedLanes[i])))),
+                         sinK[i], cosK[i]);
+        }
     }
     const __m256d fh = _mm256_set_pd(0.0, sinK[2].hi, sinK[1].hi, sinK[0].hi);
     const __m256d fl = _mm256_set_pd(0.0, sinK[2].lo, sinK[1].lo, sinK[0].lo);
@@ -1256,6 +1273,11 @@ GEOMETRY_TARGET_WIDE void threeSinesWide(const double (&x)[3], double (&out)[3])
     const __m256d down = _mm256_add_pd(vHi, _mm256_sub_pd(vLo, err));
     const int decided = _mm256_movemask_pd(_mm256_and_pd(_mm256_cmp_pd(up, down, _CMP_EQ_OQ), moderate));
     const int isModerate = _mm256_movemask_pd(moderate);
+    if ((decided & 7) == 7) { // the usual case: three stores, no loop
+        _mm_storeu_pd(out, _mm256_castpd256_pd128(up));
+        _mm_store_sd(out + 2, _mm256_extractf128_pd(up, 1));
+        return;
+    }
     alignas(32) double result[4];
     _mm256_store_pd(result, up);
     for (int i = 0; i < 3; ++i) {
@@ -1393,6 +1415,62 @@ template <class V>
 /// Whether 2^-26 <= x <= 1.5708 (false for NaN): then k <= 512.
 [[gnu::always_inline]] inline bool inQuarter(double x) noexcept { return x >= 0x1p-26 && x <= 1.5708; }
 
+/// The general case of crSin3ToFloat: each argument through the single
+/// function.
+[[gnu::noinline]] FloatTriple sin3ToFloatOneByOne(double x0, double x1, double x2) noexcept
+{
+    const double x[3] = {x0, x1, x2};
+    FloatTriple out;
+    for (int i = 0; i < 3; ++i) {
+        bool ok;
+        out.v[i] = sinToFloatFast(x[i], ok);
+        if (!ok || !moderateForFloat(x[i])) out.v[i] = static_cast<float>(crSin(x[i]));
+    }
+    return out;
+}
+
+#if GEOMETRY_CR_WIDE_SINES
+typedef double Quad __attribute__((vector_size(32)));
+typedef std::int64_t QuadBits __attribute__((vector_size(32)));
+typedef float Float4 __attribute__((vector_size(16)));
+typedef std::int32_t Float4Bits __attribute__((vector_size(16)));
+
+/// crSin3ToFloat's usual case with the three arguments in the lanes of one
+/// 256-bit vector (the fourth evaluates sin 1 and is ignored): lane by lane
+/// the operations of the pair and scalar forms, in plain IEEE arithmetic
+/// (no fused operation), so the same values and the same verdicts of the
+/// rounding test, in fewer instructions than two lanes and a scalar beside
+/// them.
+GEOMETRY_TARGET_WIDE FloatTriple sin3ToFloatWide(double x0, double x1, double x2) noexcept
+{
+    const Quad x = {x0, x1, x2, 1.0};
+    const Quad shifted = x * invStep + 0x1.8p52;
+    unsigned j[4];
+    for (int i = 0; i < 4; ++i) j[i] = quarterIndex(shifted[i]);
+    const Quad f = {sinTable[j[0]][0], sinTable[j[1]][0], sinTable[j[2]][0], sinTable[j[3]][0]};
+    const Quad g = {sinTable[512 - j[0]][0], sinTable[512 - j[1]][0], sinTable[512 - j[2]][0], sinTable[512 - j[3]][0]};
+    // quarterReduced and floatEstimate, written out: a function taking or
+    // returning a 256-bit vector is compiled for this target only.
+    const Quad k = shifted - 0x1.8p52;
+    const Quad th = (x - k * cw1) - k * cw23;
+    const QuadBits magnitude = {0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF};
+    const Quad gt = g * th;
+    const Quad t2 = th * th;
+    const Quad err =
+        floatRelativeBound * ((Quad)((QuadBits)f & magnitude) + (Quad)((QuadBits)th & magnitude)) + 0x1p-74;
+    const Quad v = (f + gt) + t2 * (gt * s3 + f * c2);
+    const Float4 down = __builtin_convertvector(v - err, Float4);
+    const Float4 up = __builtin_convertvector(v + err, Float4);
+    // Lanes where the float is decided and the argument in [2^-26, 1.5708]
+    // (false for NaN), as inQuarter.
+    const Float4Bits decided = (Float4Bits)down == (Float4Bits)up;
+    const QuadBits quarter = (x >= 0x1p-26) & (x <= 1.5708);
+    if (decided[0] & decided[1] & decided[2] & static_cast<std::int32_t>(quarter[0] & quarter[1] & quarter[2]))
+        return {{up[0], up[1], up[2]}};
+    return sin3ToFloatOneByOne(x0, x1, x2);
+}
+#endif
+
 #if GEOMETRY_FMA_DISPATCH
 GEOMETRY_TARGET_FMA double sinWithFma(double x) noexcept { return sinCos<false, true>(x); }
 GEOMETRY_TARGET_FMA double cosWithFma(double x) noexcept { return sinCos<true, true>(x); }
@@ -1479,6 +1557,11 @@ void crSinCosToFloat(double x, float& sinX, float& cosX) noexcept
 
 FloatTriple crSin3ToFloat(double x0, double x1, double x2) noexcept
 {
+#if GEOMETRY_CR_WIDE_SINES && GEOMETRY_FMA_DISPATCH
+    if (useWide) return sin3ToFloatWide(x0, x1, x2);
+#elif GEOMETRY_CR_WIDE_SINES
+    return sin3ToFloatWide(x0, x1, x2);
+#endif
     // The usual arguments (angles in [2^-26, π/2], all of slerp's for t in
     // [0, 1]): two in the lanes of a pair, the third beside them.
     const Pair2 x01 = {x0, x1};
@@ -1505,12 +1588,7 @@ FloatTriple crSin3ToFloat(double x0, double x1, double x2) noexcept
                       static_cast<int>(inQuarter(x0)) & static_cast<int>(inQuarter(x1)) &
                       static_cast<int>(inQuarter(x2));
     if (usual) return out;
-    const double x[3] = {x0, x1, x2};
-    for (int i = 0; i < 3; ++i) {
-        out.v[i] = sinToFloatFast(x[i], ok[i]);
-        if (!ok[i] || !moderateForFloat(x[i])) out.v[i] = static_cast<float>(crSin(x[i]));
-    }
-    return out;
+    return sin3ToFloatOneByOne(x0, x1, x2);
 }
 
 } // namespace detail
