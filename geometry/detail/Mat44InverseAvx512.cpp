@@ -1,0 +1,226 @@
+// The AVX-512 kernel of the general inverse in double. This file is compiled
+// with -mavx512f -mavx512dq -mavx512vl and runs only where the CPU reports
+// them; the other inverse kernels of that path are the AVX2 ones.
+//
+// The method is the AVX2 kernel's (Mat44InverseAvx2.cpp): rows stay in their
+// lanes, the pivot row is guessed from cross products of heads and sums and
+// checked against the rounded quotients, and anything doubtful goes to the
+// scalar kernel. What the wider registers change is the instruction count,
+// which bounds how far independent inverses overlap:
+// - the matrix is two registers, columns 0 and 1 in one and 2 and 3 in the
+//   other (lane j of each half holds row j), so the update of a step is two
+//   multiplies and two adds;
+// - the choice of a step is a mask; its lane indexes a small table of
+//   permute indices that spread the pivot row's scaled values over the
+//   columns, and the pivot row itself takes those values through the masked
+//   add that updates the others;
+// - the result is gathered from the two registers by two two-source
+//   permutes, the row order of the exchanges folded into their indices.
+// The rounding is the scalar kernel's: every operation is one IEEE operation
+// on doubles, multiply and add kept apart.
+#include "geometry/detail/Mat44InverseKernels.h"
+
+#if defined(__AVX512F__) && defined(__AVX512DQ__) && defined(__AVX512VL__)
+
+// GCC 12's conversion and permute intrinsics start from a deliberately
+// undefined register, which its own uninitialised-use warnings then report.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+#include <immintrin.h>
+
+#include <cstdint>
+#include <limits>
+
+namespace geometry {
+namespace detail {
+namespace {
+
+// For each 4-bit mask with lowest set lane l (l = 4 for no lane): the
+// permute indices that copy lane l of each half of a two-column register to
+// the whole half. With no lane, the low half reads lane 4, where the
+// quotient check keeps a zero.
+struct SpreadTable {
+    alignas(64) std::int64_t index[16][8];
+};
+
+constexpr SpreadTable makeSpreadTable()
+{
+    SpreadTable t{};
+    for (int mask = 0; mask < 16; ++mask) {
+        int lane = 4;
+        for (int l = 3; l >= 0; --l) {
+            if ((mask >> l & 1) != 0) lane = l;
+        }
+        for (int k = 0; k < 4; ++k) {
+            t.index[mask][k] = lane;
+            t.index[mask][k + 4] = lane + 4;
+        }
+    }
+    return t;
+}
+
+constexpr SpreadTable spreadTable = makeSpreadTable();
+
+inline __m512i spreadIndex(__mmask8 pivot) noexcept
+{
+    return _mm512_load_si512(spreadTable.index[pivot & 15U]);
+}
+
+inline __m256d magnitude(__m256d a) noexcept { return _mm256_andnot_pd(_mm256_set1_pd(-0.0), a); }
+
+// Column c (0 to 3) of the matrix held as z[0] = (column 0, column 1),
+// z[1] = (column 2, column 3).
+template <int C>
+__m256d column(const __m512d (&z)[2]) noexcept
+{
+    return C % 2 == 0 ? _mm512_castpd512_pd256(z[C / 2]) : _mm512_extractf64x4_pd(z[C / 2], 1);
+}
+
+// Lane j takes lane j + R of a, counted modulo 4.
+template <int R>
+__m256d rotate(__m256d a) noexcept
+{
+    return R == 2 ? _mm256_permute2f128_pd(a, a, 1) : _mm256_permute4x64_pd(a, R == 1 ? 0x39 : 0x93);
+}
+
+// The lanes of candidate whose h/s beats every other lane's, by cross
+// products (see the AVX2 kernel): a guess that the caller checks.
+inline __mmask8 guessLargestQuotient(__m256d h, __m256d s, __mmask8 candidate) noexcept
+{
+    const __m256d hh = _mm256_maskz_mov_pd(candidate, h);
+    const __m256d ss = _mm256_mask_blend_pd(candidate, _mm256_set1_pd(1.0), s);
+    const __mmask8 b1 = _mm256_mask_cmp_pd_mask(candidate, _mm256_mul_pd(hh, rotate<1>(ss)),
+                                                _mm256_mul_pd(rotate<1>(hh), ss), _CMP_GT_OQ);
+    const __mmask8 b2 =
+        _mm256_cmp_pd_mask(_mm256_mul_pd(hh, rotate<2>(ss)), _mm256_mul_pd(rotate<2>(hh), ss), _CMP_GT_OQ);
+    const __mmask8 b3 =
+        _mm256_cmp_pd_mask(_mm256_mul_pd(hh, rotate<3>(ss)), _mm256_mul_pd(rotate<3>(hh), ss), _CMP_GT_OQ);
+    return _kand_mask8(b1, _kand_mask8(b2, b3));
+}
+
+// One elimination step pivoting in column I among the rows in live (see
+// eliminate() of the AVX2 kernel for what is computed and why). Returns the
+// spread indices of the step's pivot row; sets lanes of wrong where the
+// guess is not confirmed.
+template <int I>
+__m512i eliminate(__m512d (&z)[2], __mmask8& live, __mmask8& wrong) noexcept
+{
+    const __m256d col = column<I>(z);
+    const __m256d head = magnitude(col);
+    const __m256d reciprocal = _mm256_div_pd(_mm256_set1_pd(1.0), col);
+    __mmask8 win;
+    if constexpr (I == 3) {
+        win = _mm256_mask_cmp_pd_mask(live, head, _mm256_setzero_pd(), _CMP_GT_OQ) &
+              _mm256_cmp_pd_mask(head, _mm256_set1_pd(std::numeric_limits<double>::infinity()), _CMP_LT_OQ);
+    } else {
+        __m256d sum = head;
+        if constexpr (I + 1 < 4) sum = _mm256_add_pd(sum, magnitude(column<I + 1 < 4 ? I + 1 : 3>(z)));
+        if constexpr (I + 2 < 4) sum = _mm256_add_pd(sum, magnitude(column<I + 2 < 4 ? I + 2 : 3>(z)));
+        if constexpr (I + 3 < 4) sum = _mm256_add_pd(sum, magnitude(column<I + 3 < 4 ? I + 3 : 3>(z)));
+        const __mmask8 candidate = _mm256_mask_cmp_pd_mask(live, head, _mm256_setzero_pd(), _CMP_GT_OQ);
+        win = guessLargestQuotient(head, sum, candidate);
+        // The check: the guessed lane's quotient is usable and above every
+        // other usable one (ties included); with no guess, no lane is usable.
+        const __m256d quotient = _mm256_div_pd(head, sum);
+        const __mmask8 usable = _mm256_mask_cmp_pd_mask(live, quotient, _mm256_setzero_pd(), _CMP_GT_OQ);
+        const __m512i index = spreadIndex(win);
+        const __m256d best =
+            _mm512_castpd512_pd256(_mm512_permutexvar_pd(index, _mm512_zextpd256_pd512(quotient)));
+        const __mmask8 rivals = _mm256_mask_cmp_pd_mask(_kandn_mask8(win, usable), quotient, best, _CMP_GE_OQ);
+        wrong = _kor_mask8(wrong, _kor_mask8(rivals, _kandn_mask8(usable, win)));
+    }
+    const __mmask8 pivot = I == 3 ? live : win;
+    live = _kandn_mask8(win, live);
+    const __m512i index = spreadIndex(pivot);
+    const __mmask8 others = _mm512_cmp_epi64_mask(index, _mm512_setr_epi64(0, 1, 2, 3, 4, 5, 6, 7), _MM_CMPINT_NE);
+
+    const __m512d twice = _mm512_insertf64x4(_mm512_castpd256_pd512(reciprocal), reciprocal, 1);
+    const __m512d column2 = _mm512_shuffle_f64x2(z[I / 2], z[I / 2], I % 2 == 0 ? 0x44 : 0xEE);
+    constexpr __mmask8 columnLanes = I % 2 == 0 ? 0x0F : 0xF0;
+    for (int h = 0; h < 2; ++h) {
+        // Every candidate's scaled row, -x/pivot, with the reciprocal itself
+        // in column I: spread, it is the pivot row's new value there.
+        __m512d scaled;
+        __m512d addend = z[h];
+        if (h == I / 2) {
+            scaled = _mm512_mask_mul_pd(twice, static_cast<__mmask8>(~columnLanes), z[h], twice);
+            scaled = _mm512_castsi512_pd(_mm512_mask_xor_epi64(_mm512_castpd_si512(scaled),
+                                                               static_cast<__mmask8>(~columnLanes),
+                                                               _mm512_castpd_si512(scaled),
+                                                               _mm512_set1_epi64(INT64_MIN)));
+            // Column I of the other rows is x·pivinv: the product plus -0.
+            addend = _mm512_mask_mov_pd(addend, columnLanes, _mm512_set1_pd(-0.0));
+        } else {
+            scaled = _mm512_castsi512_pd(_mm512_xor_epi64(_mm512_castpd_si512(_mm512_mul_pd(z[h], twice)),
+                                                          _mm512_set1_epi64(INT64_MIN)));
+        }
+        const __m512d spread = _mm512_permutexvar_pd(index, scaled);
+        z[h] = _mm512_mask_add_pd(spread, others, _mm512_mul_pd(column2, spread), addend);
+    }
+    return index;
+}
+
+bool invertGeneral(const double (&m)[4][4], double (&result)[4][4]) noexcept
+{
+    const __m512d rows01 = _mm512_loadu_pd(m[0]);
+    const __m512d rows23 = _mm512_loadu_pd(m[2]);
+    __m512d z[2] = {_mm512_permutex2var_pd(rows01, _mm512_setr_epi64(0, 4, 8, 12, 1, 5, 9, 13), rows23),
+                    _mm512_permutex2var_pd(rows01, _mm512_setr_epi64(2, 6, 10, 14, 3, 7, 11, 15), rows23)};
+    __mmask8 live = 0x0F;
+    __mmask8 wrong = 0;
+    const __m512i step0 = eliminate<0>(z, live, wrong);
+    const __m512i step1 = eliminate<1>(z, live, wrong);
+    const __m512i step2 = eliminate<2>(z, live, wrong);
+    // A step without a pivot leaves one row more for the last step.
+    const unsigned lastRows = live;
+    const __m512i step3 = eliminate<3>(z, live, wrong);
+    // A guess the quotients do not confirm makes every later step
+    // meaningless, so it is looked at before a step without a pivot.
+    if (wrong != 0) return invertGeneralPortable(m, result);
+    if ((live != 0) | ((lastRows & (lastRows - 1)) != 0)) return false;
+    // Row r of the result is row l_r of the reduced matrix (the pivot row of
+    // step r), and its column j is column s_j, s_j the step whose pivot was
+    // row j: element 4·s_j + l_r of the pair of registers.
+    const __m512i lanes = _mm512_setr_epi64(0, 1, 2, 3, 4, 5, 6, 7);
+    __m512i columnOf = _mm512_maskz_mov_epi64(_mm512_cmpeq_epi64_mask(step1, lanes), _mm512_set1_epi64(4));
+    columnOf = _mm512_mask_mov_epi64(columnOf, _mm512_cmpeq_epi64_mask(step2, lanes), _mm512_set1_epi64(8));
+    columnOf = _mm512_mask_mov_epi64(columnOf, _mm512_cmpeq_epi64_mask(step3, lanes), _mm512_set1_epi64(12));
+    // The spread indices hold l_r in the low half and l_r + 4 in the high.
+    columnOf = _mm512_sub_epi64(columnOf, _mm512_setr_epi64(0, 0, 0, 0, 4, 4, 4, 4));
+    const __m512i first = _mm512_add_epi64(columnOf, _mm512_mask_blend_epi64(0xF0, step0, step1));
+    const __m512i second = _mm512_add_epi64(columnOf, _mm512_mask_blend_epi64(0xF0, step2, step3));
+    _mm512_storeu_pd(result[0], _mm512_permutex2var_pd(z[0], first, z[1]));
+    _mm512_storeu_pd(result[2], _mm512_permutex2var_pd(z[0], second, z[1]));
+    return true;
+}
+
+} // namespace
+
+const InverseKernels<double>* avx512InverseKernels(double) noexcept
+{
+    const InverseKernels<double>* narrower = avx2InverseKernels(0.0);
+    if (narrower == nullptr) return nullptr;
+    static const InverseKernels<double> kernels = {narrower->affine, &invertGeneral};
+    return &kernels;
+}
+
+const InverseKernels<float>* avx512InverseKernels(float) noexcept { return avx2InverseKernels(0.0F); }
+
+} // namespace detail
+} // namespace geometry
+
+#else
+
+namespace geometry {
+namespace detail {
+
+const InverseKernels<float>* avx512InverseKernels(float) noexcept { return nullptr; }
+const InverseKernels<double>* avx512InverseKernels(double) noexcept { return nullptr; }
+
+} // namespace detail
+} // namespace geometry
+
+#endif
