@@ -953,7 +953,7 @@ TYPED_TEST(FastPathInverse, EveryKernelMatchesTheModel)
             const bool invertible = modelInverse(m.get(), want);
             ++outcomes[invertible ? 1 : 0];
             const M got = m.inverse();
-            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "inverse, case " << n << " " << m[0][0] << " " << m[0][1] << " " << m[0][2] << " " << m[0][3] << " / " << m[1][0] << " " << m[1][1] << " " << m[1][2] << " " << m[1][3] << " / " << m[2][0] << " " << m[2][1] << " " << m[2][2] << " " << m[2][3] << " / " << m[3][0] << " " << m[3][1] << " " << m[3][2] << " " << m[3][3];
+            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "inverse, case " << n;
             M checked = M::identity();
             ASSERT_EQ(m.inverse(checked), invertible) << "case " << n;
         }
