@@ -66,7 +66,7 @@ constexpr SpreadTable spreadTable = makeSpreadTable();
 
 inline __m512i spreadIndex(__mmask8 pivot) noexcept
 {
-    return _mm512_load_si512(spreadTable.index[pivot & 15U]);
+    return _mm512_load_si512(spreadTable.index[pivot]);
 }
 
 inline __m256d magnitude(__m256d a) noexcept { return _mm256_andnot_pd(_mm256_set1_pd(-0.0), a); }
@@ -86,27 +86,12 @@ __m256d rotate(__m256d a) noexcept
     return R == 2 ? _mm256_permute2f128_pd(a, a, 1) : _mm256_permute4x64_pd(a, R == 1 ? 0x39 : 0x93);
 }
 
-// The lanes of candidate whose h/s beats every other lane's, by cross
-// products (see the AVX2 kernel): a guess that the caller checks.
-inline __mmask8 guessLargestQuotient(__m256d h, __m256d s, __mmask8 candidate) noexcept
-{
-    const __m256d hh = _mm256_maskz_mov_pd(candidate, h);
-    const __m256d ss = _mm256_mask_blend_pd(candidate, _mm256_set1_pd(1.0), s);
-    const __mmask8 b1 = _mm256_mask_cmp_pd_mask(candidate, _mm256_mul_pd(hh, rotate<1>(ss)),
-                                                _mm256_mul_pd(rotate<1>(hh), ss), _CMP_GT_OQ);
-    const __mmask8 b2 =
-        _mm256_cmp_pd_mask(_mm256_mul_pd(hh, rotate<2>(ss)), _mm256_mul_pd(rotate<2>(hh), ss), _CMP_GT_OQ);
-    const __mmask8 b3 =
-        _mm256_cmp_pd_mask(_mm256_mul_pd(hh, rotate<3>(ss)), _mm256_mul_pd(rotate<3>(hh), ss), _CMP_GT_OQ);
-    return _kand_mask8(b1, _kand_mask8(b2, b3));
-}
-
 // One elimination step pivoting in column I among the rows in live (see
 // eliminate() of the AVX2 kernel for what is computed and why). Returns the
 // spread indices of the step's pivot row; sets lanes of wrong where the
 // guess is not confirmed.
 template <int I>
-__m512i eliminate(__m512d (&z)[2], __mmask8& live, __mmask8& wrong) noexcept
+__m512i eliminate(__m512d (&z)[2], __mmask8& live, unsigned& wrong) noexcept
 {
     const __m256d col = column<I>(z);
     const __m256d head = magnitude(col);
@@ -120,17 +105,19 @@ __m512i eliminate(__m512d (&z)[2], __mmask8& live, __mmask8& wrong) noexcept
         if constexpr (I + 1 < 4) sum = _mm256_add_pd(sum, magnitude(column<I + 1 < 4 ? I + 1 : 3>(z)));
         if constexpr (I + 2 < 4) sum = _mm256_add_pd(sum, magnitude(column<I + 2 < 4 ? I + 2 : 3>(z)));
         if constexpr (I + 3 < 4) sum = _mm256_add_pd(sum, magnitude(column<I + 3 < 4 ? I + 3 : 3>(z)));
-        const __mmask8 candidate = _mm256_mask_cmp_pd_mask(live, head, _mm256_setzero_pd(), _CMP_GT_OQ);
-        win = guessLargestQuotient(head, sum, candidate);
-        // The check: the guessed lane's quotient is usable and above every
-        // other usable one (ties included); with no guess, no lane is usable.
+        // The quotients themselves: a quotient counts only above 0, which
+        // also keeps out NaN (a zero or non-finite sum).
         const __m256d quotient = _mm256_div_pd(head, sum);
         const __mmask8 usable = _mm256_mask_cmp_pd_mask(live, quotient, _mm256_setzero_pd(), _CMP_GT_OQ);
-        const __m512i index = spreadIndex(win);
-        const __m256d best =
-            _mm512_castpd512_pd256(_mm512_permutexvar_pd(index, _mm512_zextpd256_pd512(quotient)));
-        const __mmask8 rivals = _mm256_mask_cmp_pd_mask(_kandn_mask8(win, usable), quotient, best, _CMP_GE_OQ);
-        wrong = _kor_mask8(wrong, _kor_mask8(rivals, _kandn_mask8(usable, win)));
+        const __m256d ratio = _mm256_maskz_mov_pd(usable, quotient);
+        // The lanes whose ratio is not below any other's: the largest, one
+        // lane unless rows tie, which the order of the rows would settle.
+        win = _kand_mask8(
+            _mm256_mask_cmp_pd_mask(usable, ratio, rotate<1>(ratio), _CMP_GE_OQ),
+            _kand_mask8(_mm256_cmp_pd_mask(ratio, rotate<2>(ratio), _CMP_GE_OQ),
+                        _mm256_cmp_pd_mask(ratio, rotate<3>(ratio), _CMP_GE_OQ)));
+        const unsigned lanes = win;
+        wrong |= lanes & (lanes - 1);
     }
     const __mmask8 pivot = I == 3 ? live : win;
     live = _kandn_mask8(win, live);
@@ -170,7 +157,7 @@ bool invertGeneral(const double (&m)[4][4], double (&result)[4][4]) noexcept
     __m512d z[2] = {_mm512_permutex2var_pd(rows01, _mm512_setr_epi64(0, 4, 8, 12, 1, 5, 9, 13), rows23),
                     _mm512_permutex2var_pd(rows01, _mm512_setr_epi64(2, 6, 10, 14, 3, 7, 11, 15), rows23)};
     __mmask8 live = 0x0F;
-    __mmask8 wrong = 0;
+    unsigned wrong = 0;
     const __m512i step0 = eliminate<0>(z, live, wrong);
     const __m512i step1 = eliminate<1>(z, live, wrong);
     const __m512i step2 = eliminate<2>(z, live, wrong);
