@@ -184,6 +184,134 @@ bool invertGeneral(const double (&m)[4][4], double (&result)[4][4]) noexcept
     return true;
 }
 
+// ---- float ------------------------------------------------------------------
+// The whole matrix in one register, column c in lanes 4c to 4c + 3 (lane
+// 4c + j holding row j). The pivot search runs on four-lane float registers;
+// the row update is float's fused multiply-add, checked against the update
+// through double (see the AVX2 kernel): the four columns' products and sums
+// are widened and computed in two double registers beside the chain, and any
+// lane where the two differ sends the matrix to the scalar kernel.
+
+struct FloatSpreadTable {
+    alignas(64) std::int32_t index[16][16];
+};
+
+// For each 4-bit mask with lowest set lane l (0 for none): the indices that
+// copy lane l of each column to the whole column.
+constexpr FloatSpreadTable makeFloatSpreadTable()
+{
+    FloatSpreadTable t{};
+    for (int mask = 0; mask < 16; ++mask) {
+        int lane = 0;
+        for (int l = 3; l >= 0; --l) {
+            if ((mask >> l & 1) != 0) lane = l;
+        }
+        for (int k = 0; k < 16; ++k) t.index[mask][k] = lane + k / 4 * 4;
+    }
+    return t;
+}
+
+constexpr FloatSpreadTable floatSpreadTable = makeFloatSpreadTable();
+
+template <int C>
+__m128 floatColumn(__m512 z) noexcept
+{
+    return C == 0 ? _mm512_castps512_ps128(z) : _mm512_extractf32x4_ps(z, C);
+}
+
+inline __m128 magnitude(__m128 a) noexcept { return _mm_andnot_ps(_mm_set1_ps(-0.0F), a); }
+
+template <int R>
+__m128 rotate(__m128 a) noexcept
+{
+    return _mm_permute_ps(a, R == 1 ? 0x39 : R == 2 ? 0x4E : 0x93);
+}
+
+// a·b + c rounded in double and then to float, for the sixteen lanes.
+inline __m512 productPlusThroughDouble(__m512 a, __m512 b, __m512 c) noexcept
+{
+    const __m512d low = _mm512_fmadd_pd(_mm512_cvtps_pd(_mm512_castps512_ps256(a)),
+                                        _mm512_cvtps_pd(_mm512_castps512_ps256(b)),
+                                        _mm512_cvtps_pd(_mm512_castps512_ps256(c)));
+    const __m512d high = _mm512_fmadd_pd(_mm512_cvtps_pd(_mm512_extractf32x8_ps(a, 1)),
+                                         _mm512_cvtps_pd(_mm512_extractf32x8_ps(b, 1)),
+                                         _mm512_cvtps_pd(_mm512_extractf32x8_ps(c, 1)));
+    return _mm512_insertf32x8(_mm512_castps256_ps512(_mm512_cvtpd_ps(low)), _mm512_cvtpd_ps(high), 1);
+}
+
+template <int I>
+__m512i eliminateFloat(__m512& z, __mmask8& live, unsigned& wrong, __mmask16& wrongUpdate) noexcept
+{
+    const __m128 col = floatColumn<I>(z);
+    const __m128 head = magnitude(col);
+    const __m128 reciprocal = _mm_div_ps(_mm_set1_ps(1.0F), col);
+    __mmask8 win;
+    if constexpr (I == 3) {
+        win = _mm_mask_cmp_ps_mask(live, head, _mm_setzero_ps(), _CMP_GT_OQ) &
+              _mm_cmp_ps_mask(head, _mm_set1_ps(std::numeric_limits<float>::infinity()), _CMP_LT_OQ);
+    } else {
+        __m128 sum = head;
+        if constexpr (I + 1 < 4) sum = _mm_add_ps(sum, magnitude(floatColumn<I + 1 < 4 ? I + 1 : 3>(z)));
+        if constexpr (I + 2 < 4) sum = _mm_add_ps(sum, magnitude(floatColumn<I + 2 < 4 ? I + 2 : 3>(z)));
+        if constexpr (I + 3 < 4) sum = _mm_add_ps(sum, magnitude(floatColumn<I + 3 < 4 ? I + 3 : 3>(z)));
+        const __m128 quotient = _mm_div_ps(head, sum);
+        const __mmask8 usable = _mm_mask_cmp_ps_mask(live, quotient, _mm_setzero_ps(), _CMP_GT_OQ);
+        const __m128 ratio = _mm_maskz_mov_ps(usable, quotient);
+        win = _kand_mask8(_mm_mask_cmp_ps_mask(usable, ratio, rotate<1>(ratio), _CMP_GE_OQ),
+                          _kand_mask8(_mm_cmp_ps_mask(ratio, rotate<2>(ratio), _CMP_GE_OQ),
+                                      _mm_cmp_ps_mask(ratio, rotate<3>(ratio), _CMP_GE_OQ)));
+        const unsigned lanes = win;
+        wrong |= lanes & (lanes - 1);
+    }
+    const __mmask8 pivot = I == 3 ? live : win;
+    live = _kandn_mask8(win, live);
+    // The compares of four lanes leave the mask's upper bits clear.
+    const __m512i index = _mm512_load_si512(floatSpreadTable.index[pivot]);
+    const __mmask16 others = _mm512_cmpneq_epi32_mask(
+        index, _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+
+    constexpr __mmask16 columnLanes = static_cast<__mmask16>(0xF << 4 * I);
+    const __m512 everywhere = _mm512_broadcast_f32x4(reciprocal);
+    __m512 scaled = _mm512_mask_mul_ps(everywhere, static_cast<__mmask16>(~columnLanes), z, everywhere);
+    scaled = _mm512_castsi512_ps(_mm512_mask_xor_epi32(_mm512_castps_si512(scaled), static_cast<__mmask16>(~columnLanes),
+                                                       _mm512_castps_si512(scaled), _mm512_set1_epi32(INT32_MIN)));
+    const __m512 spread = _mm512_permutexvar_ps(index, scaled);
+    const __m512 pivotColumn = _mm512_shuffle_f32x4(z, z, I * 0x55);
+    const __m512 addend = _mm512_mask_mov_ps(z, columnLanes, _mm512_set1_ps(-0.0F));
+    const __m512 fused = _mm512_fmadd_ps(pivotColumn, spread, addend);
+    const __m512 exact = productPlusThroughDouble(pivotColumn, spread, addend);
+    wrongUpdate = _kor_mask16(wrongUpdate, _mm512_mask_cmpneq_epi32_mask(others, _mm512_castps_si512(fused),
+                                                                          _mm512_castps_si512(exact)));
+    z = _mm512_mask_blend_ps(others, spread, fused);
+    return index;
+}
+
+bool invertGeneralFloat(const float (&m)[4][4], float (&result)[4][4]) noexcept
+{
+    __m512 z = _mm512_permutexvar_ps(_mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15),
+                                     _mm512_loadu_ps(m[0]));
+    __mmask8 live = 0x0F;
+    unsigned wrong = 0;
+    __mmask16 wrongUpdate = 0;
+    const __m512i step0 = eliminateFloat<0>(z, live, wrong, wrongUpdate);
+    const __m512i step1 = eliminateFloat<1>(z, live, wrong, wrongUpdate);
+    const __m512i step2 = eliminateFloat<2>(z, live, wrong, wrongUpdate);
+    const unsigned lastRows = live;
+    const __m512i step3 = eliminateFloat<3>(z, live, wrong, wrongUpdate);
+    if ((wrong | static_cast<unsigned>(wrongUpdate)) != 0) return invertGeneralPortable(m, result);
+    if ((live != 0) | ((lastRows & (lastRows - 1)) != 0)) return false;
+    // Element 4·s_j + l_r, as for double.
+    const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    __m512i index = _mm512_mask_blend_epi32(0xF0F0, step0, step1);
+    index = _mm512_mask_blend_epi32(0xF000, _mm512_mask_blend_epi32(0x0F00, index, step2), step3);
+    index = _mm512_sub_epi32(index, _mm512_setr_epi32(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12));
+    index = _mm512_mask_add_epi32(index, _mm512_cmpeq_epi32_mask(step1, lanes), index, _mm512_set1_epi32(4));
+    index = _mm512_mask_add_epi32(index, _mm512_cmpeq_epi32_mask(step2, lanes), index, _mm512_set1_epi32(8));
+    index = _mm512_mask_add_epi32(index, _mm512_cmpeq_epi32_mask(step3, lanes), index, _mm512_set1_epi32(12));
+    _mm512_storeu_ps(result[0], _mm512_permutexvar_ps(index, z));
+    return true;
+}
+
 } // namespace
 
 const InverseKernels<double>* avx512InverseKernels(double) noexcept
@@ -194,7 +322,13 @@ const InverseKernels<double>* avx512InverseKernels(double) noexcept
     return &kernels;
 }
 
-const InverseKernels<float>* avx512InverseKernels(float) noexcept { return avx2InverseKernels(0.0F); }
+const InverseKernels<float>* avx512InverseKernels(float) noexcept
+{
+    const InverseKernels<float>* narrower = avx2InverseKernels(0.0F);
+    if (narrower == nullptr) return nullptr;
+    static const InverseKernels<float> kernels = {narrower->affine, &invertGeneralFloat};
+    return &kernels;
+}
 
 } // namespace detail
 } // namespace geometry
