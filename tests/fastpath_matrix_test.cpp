@@ -809,8 +809,8 @@ TYPED_TEST(FastPathMatrix, CheckedInverse)
 } // namespace
 
 // ---- every kernel of the inverse ---------------------------------------------
-// The inverse has a portable kernel and, where the CPU runs it, an AVX2 one;
-// each is forced in turn and compared with the model on the shared cases and
+// The inverse has a portable kernel and, where the CPU runs them, AVX2 and
+// AVX-512 ones; each is forced in turn and compared with the model on the shared cases and
 // on inputs aimed at the pivot search and the affine test: every signed
 // permutation, small integers (ties and singular steps galore), a special
 // value at each position, rows and whole matrices at the ends of the

@@ -1,23 +1,27 @@
-// The AVX-512 kernel of the general inverse in double. This file is compiled
-// with -mavx512f -mavx512dq -mavx512vl and runs only where the CPU reports
-// them; the other inverse kernels of that path are the AVX2 ones.
+// The AVX-512 kernels of the general inverse. This file is compiled with
+// -mavx512f -mavx512dq -mavx512vl and runs only where the CPU reports them;
+// the affine inverse of that path is the AVX2 kernel.
 //
-// The method is the AVX2 kernel's (Mat44InverseAvx2.cpp): rows stay in their
-// lanes, the pivot row is guessed from cross products of heads and sums and
-// checked against the rounded quotients, and anything doubtful goes to the
-// scalar kernel. What the wider registers change is the instruction count,
-// which bounds how far independent inverses overlap:
-// - the matrix is two registers, columns 0 and 1 in one and 2 and 3 in the
-//   other (lane j of each half holds row j), so the update of a step is two
-//   multiplies and two adds;
+// The method is the AVX2 kernels' (Mat44InverseAvx2.cpp): rows stay in their
+// lanes, each step's pivot row is chosen branch-free across lanes, anything
+// doubtful (rows that tie for the pivot, a float update that the fused
+// operation rounds otherwise than double does) sends the matrix to the
+// scalar kernel, and the result is read out in the order the row exchanges
+// would have given. What the wider registers change is the instruction
+// count, which bounds how far independent inverses overlap:
+// - the matrix is one register in float and two in double, a column per
+//   128-bit (float) or 256-bit (double) part, so a step updates every column
+//   at once: in double a multiply and a masked add per register, in float
+//   one fused multiply-add and its check through double;
 // - the choice of a step is a mask; its lane indexes a small table of
 //   permute indices that spread the pivot row's scaled values over the
 //   columns, and the pivot row itself takes those values through the masked
-//   add that updates the others;
-// - the result is gathered from the two registers by two two-source
-//   permutes, the row order of the exchanges folded into their indices.
-// The rounding is the scalar kernel's: every operation is one IEEE operation
-// on doubles, multiply and add kept apart.
+//   add or blend that updates the others;
+// - the result is gathered by permutes whose indices fold in the row order.
+// The double pivot search compares the rounded quotients themselves (the
+// AVX2 kernel's cross products saved nothing measurable here and took more
+// instructions); the float one guesses from cross products, a little faster,
+// and checks the guess against the quotients.
 #include "geometry/detail/Mat44InverseKernels.h"
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__) && defined(__AVX512VL__)
@@ -38,10 +42,9 @@ namespace geometry {
 namespace detail {
 namespace {
 
-// For each 4-bit mask with lowest set lane l (l = 4 for no lane): the
-// permute indices that copy lane l of each half of a two-column register to
-// the whole half. With no lane, the low half reads lane 4, where the
-// quotient check keeps a zero.
+// For each 4-bit mask with lowest set lane l (0 for none, a step without a
+// pivot, whose values are of no use): the permute indices that copy lane l
+// of each half of a two-column register to the whole half.
 struct SpreadTable {
     alignas(64) std::int64_t index[16][8];
 };
@@ -50,7 +53,7 @@ constexpr SpreadTable makeSpreadTable()
 {
     SpreadTable t{};
     for (int mask = 0; mask < 16; ++mask) {
-        int lane = 4;
+        int lane = 0;
         for (int l = 3; l >= 0; --l) {
             if ((mask >> l & 1) != 0) lane = l;
         }
@@ -64,10 +67,9 @@ constexpr SpreadTable makeSpreadTable()
 
 constexpr SpreadTable spreadTable = makeSpreadTable();
 
-inline __m512i spreadIndex(__mmask8 pivot) noexcept
-{
-    return _mm512_load_si512(spreadTable.index[pivot]);
-}
+// The compares of four lanes leave the upper bits of their masks clear, and
+// so do the mask operations on them: pivot is below 16.
+inline __m512i spreadIndex(__mmask8 pivot) noexcept { return _mm512_load_si512(spreadTable.index[pivot]); }
 
 inline __m256d magnitude(__m256d a) noexcept { return _mm256_andnot_pd(_mm256_set1_pd(-0.0), a); }
 
@@ -88,8 +90,8 @@ __m256d rotate(__m256d a) noexcept
 
 // One elimination step pivoting in column I among the rows in live (see
 // eliminate() of the AVX2 kernel for what is computed and why). Returns the
-// spread indices of the step's pivot row; sets lanes of wrong where the
-// guess is not confirmed.
+// spread indices of the step's pivot row; makes wrong non-zero where rows
+// tie for the pivot.
 template <int I>
 __m512i eliminate(__m512d (&z)[2], __mmask8& live, unsigned& wrong) noexcept
 {
@@ -102,9 +104,9 @@ __m512i eliminate(__m512d (&z)[2], __mmask8& live, unsigned& wrong) noexcept
               _mm256_cmp_pd_mask(head, _mm256_set1_pd(std::numeric_limits<double>::infinity()), _CMP_LT_OQ);
     } else {
         __m256d sum = head;
-        if constexpr (I + 1 < 4) sum = _mm256_add_pd(sum, magnitude(column<I + 1 < 4 ? I + 1 : 3>(z)));
-        if constexpr (I + 2 < 4) sum = _mm256_add_pd(sum, magnitude(column<I + 2 < 4 ? I + 2 : 3>(z)));
-        if constexpr (I + 3 < 4) sum = _mm256_add_pd(sum, magnitude(column<I + 3 < 4 ? I + 3 : 3>(z)));
+        if constexpr (I + 1 < 4) sum = _mm256_add_pd(sum, magnitude(column < I + 1 < 4 ? I + 1 : 3 > (z)));
+        if constexpr (I + 2 < 4) sum = _mm256_add_pd(sum, magnitude(column < I + 2 < 4 ? I + 2 : 3 > (z)));
+        if constexpr (I + 3 < 4) sum = _mm256_add_pd(sum, magnitude(column < I + 3 < 4 ? I + 3 : 3 > (z)));
         // The quotients themselves: a quotient counts only above 0, which
         // also keeps out NaN (a zero or non-finite sum).
         const __m256d quotient = _mm256_div_pd(head, sum);
@@ -112,10 +114,9 @@ __m512i eliminate(__m512d (&z)[2], __mmask8& live, unsigned& wrong) noexcept
         const __m256d ratio = _mm256_maskz_mov_pd(usable, quotient);
         // The lanes whose ratio is not below any other's: the largest, one
         // lane unless rows tie, which the order of the rows would settle.
-        win = _kand_mask8(
-            _mm256_mask_cmp_pd_mask(usable, ratio, rotate<1>(ratio), _CMP_GE_OQ),
-            _kand_mask8(_mm256_cmp_pd_mask(ratio, rotate<2>(ratio), _CMP_GE_OQ),
-                        _mm256_cmp_pd_mask(ratio, rotate<3>(ratio), _CMP_GE_OQ)));
+        win = _kand_mask8(_mm256_mask_cmp_pd_mask(usable, ratio, rotate<1>(ratio), _CMP_GE_OQ),
+                          _kand_mask8(_mm256_cmp_pd_mask(ratio, rotate<2>(ratio), _CMP_GE_OQ),
+                                      _mm256_cmp_pd_mask(ratio, rotate<3>(ratio), _CMP_GE_OQ)));
         const unsigned lanes = win;
         wrong |= lanes & (lanes - 1);
     }
@@ -134,15 +135,14 @@ __m512i eliminate(__m512d (&z)[2], __mmask8& live, unsigned& wrong) noexcept
         __m512d addend = z[h];
         if (h == I / 2) {
             scaled = _mm512_mask_mul_pd(twice, static_cast<__mmask8>(~columnLanes), z[h], twice);
-            scaled = _mm512_castsi512_pd(_mm512_mask_xor_epi64(_mm512_castpd_si512(scaled),
-                                                               static_cast<__mmask8>(~columnLanes),
-                                                               _mm512_castpd_si512(scaled),
-                                                               _mm512_set1_epi64(INT64_MIN)));
+            scaled = _mm512_castsi512_pd(
+                _mm512_mask_xor_epi64(_mm512_castpd_si512(scaled), static_cast<__mmask8>(~columnLanes),
+                                      _mm512_castpd_si512(scaled), _mm512_set1_epi64(INT64_MIN)));
             // Column I of the other rows is x·pivinv: the product plus -0.
             addend = _mm512_mask_mov_pd(addend, columnLanes, _mm512_set1_pd(-0.0));
         } else {
-            scaled = _mm512_castsi512_pd(_mm512_xor_epi64(_mm512_castpd_si512(_mm512_mul_pd(z[h], twice)),
-                                                          _mm512_set1_epi64(INT64_MIN)));
+            scaled = _mm512_castsi512_pd(
+                _mm512_xor_epi64(_mm512_castpd_si512(_mm512_mul_pd(z[h], twice)), _mm512_set1_epi64(INT64_MIN)));
         }
         const __m512d spread = _mm512_permutexvar_pd(index, scaled);
         z[h] = _mm512_mask_add_pd(spread, others, _mm512_mul_pd(column2, spread), addend);
@@ -196,13 +196,15 @@ struct FloatSpreadTable {
     alignas(64) std::int32_t index[16][16];
 };
 
-// For each 4-bit mask with lowest set lane l (0 for none): the indices that
-// copy lane l of each column to the whole column.
+// For each 4-bit mask with lowest set lane l: the indices that copy lane l
+// of each column to the whole column. With no lane (no guess), l is 4: the
+// check then compares the quotients with lane 4 of a register that holds
+// them in lanes 0 to 3 and zeros above, so any usable quotient flags it.
 constexpr FloatSpreadTable makeFloatSpreadTable()
 {
     FloatSpreadTable t{};
     for (int mask = 0; mask < 16; ++mask) {
-        int lane = 0;
+        int lane = 4;
         for (int l = 3; l >= 0; --l) {
             if ((mask >> l & 1) != 0) lane = l;
         }
@@ -230,15 +232,18 @@ __m128 rotate(__m128 a) noexcept
 // a·b + c rounded in double and then to float, for the sixteen lanes.
 inline __m512 productPlusThroughDouble(__m512 a, __m512 b, __m512 c) noexcept
 {
-    const __m512d low = _mm512_fmadd_pd(_mm512_cvtps_pd(_mm512_castps512_ps256(a)),
-                                        _mm512_cvtps_pd(_mm512_castps512_ps256(b)),
-                                        _mm512_cvtps_pd(_mm512_castps512_ps256(c)));
-    const __m512d high = _mm512_fmadd_pd(_mm512_cvtps_pd(_mm512_extractf32x8_ps(a, 1)),
-                                         _mm512_cvtps_pd(_mm512_extractf32x8_ps(b, 1)),
-                                         _mm512_cvtps_pd(_mm512_extractf32x8_ps(c, 1)));
+    const __m512d low =
+        _mm512_fmadd_pd(_mm512_cvtps_pd(_mm512_castps512_ps256(a)), _mm512_cvtps_pd(_mm512_castps512_ps256(b)),
+                        _mm512_cvtps_pd(_mm512_castps512_ps256(c)));
+    const __m512d high =
+        _mm512_fmadd_pd(_mm512_cvtps_pd(_mm512_extractf32x8_ps(a, 1)), _mm512_cvtps_pd(_mm512_extractf32x8_ps(b, 1)),
+                        _mm512_cvtps_pd(_mm512_extractf32x8_ps(c, 1)));
     return _mm512_insertf32x8(_mm512_castps256_ps512(_mm512_cvtpd_ps(low)), _mm512_cvtpd_ps(high), 1);
 }
 
+// The float step: as eliminate(), with the lanes in one register. Lanes of
+// wrongUpdate are set where the fused update differs from the one through
+// double.
 template <int I>
 __m512i eliminateFloat(__m512& z, __mmask8& live, unsigned& wrong, __mmask16& wrongUpdate) noexcept
 {
@@ -251,37 +256,49 @@ __m512i eliminateFloat(__m512& z, __mmask8& live, unsigned& wrong, __mmask16& wr
               _mm_cmp_ps_mask(head, _mm_set1_ps(std::numeric_limits<float>::infinity()), _CMP_LT_OQ);
     } else {
         __m128 sum = head;
-        if constexpr (I + 1 < 4) sum = _mm_add_ps(sum, magnitude(floatColumn<I + 1 < 4 ? I + 1 : 3>(z)));
-        if constexpr (I + 2 < 4) sum = _mm_add_ps(sum, magnitude(floatColumn<I + 2 < 4 ? I + 2 : 3>(z)));
-        if constexpr (I + 3 < 4) sum = _mm_add_ps(sum, magnitude(floatColumn<I + 3 < 4 ? I + 3 : 3>(z)));
+        if constexpr (I + 1 < 4) sum = _mm_add_ps(sum, magnitude(floatColumn < I + 1 < 4 ? I + 1 : 3 > (z)));
+        if constexpr (I + 2 < 4) sum = _mm_add_ps(sum, magnitude(floatColumn < I + 2 < 4 ? I + 2 : 3 > (z)));
+        if constexpr (I + 3 < 4) sum = _mm_add_ps(sum, magnitude(floatColumn < I + 3 < 4 ? I + 3 : 3 > (z)));
+        // The guess: lane j beats lane k when h_j·s_k > h_k·s_j, non-candidates
+        // standing in as h = 0 and s = 1 (see the AVX2 kernel). It is ready
+        // before the divider is.
+        const __mmask8 candidate = _mm_mask_cmp_ps_mask(live, head, _mm_setzero_ps(), _CMP_GT_OQ);
+        const __m128 hh = _mm_maskz_mov_ps(candidate, head);
+        const __m128 ss = _mm_mask_blend_ps(candidate, _mm_set1_ps(1.0F), sum);
+        win = _kand_mask8(
+            _mm_mask_cmp_ps_mask(candidate, _mm_mul_ps(hh, rotate<1>(ss)), _mm_mul_ps(rotate<1>(hh), ss), _CMP_GT_OQ),
+            _kand_mask8(_mm_cmp_ps_mask(_mm_mul_ps(hh, rotate<2>(ss)), _mm_mul_ps(rotate<2>(hh), ss), _CMP_GT_OQ),
+                        _mm_cmp_ps_mask(_mm_mul_ps(hh, rotate<3>(ss)), _mm_mul_ps(rotate<3>(hh), ss), _CMP_GT_OQ)));
+        // The check, off the chain: the guessed lane's quotient is usable and
+        // above every other usable one (ties included); with no guess, no
+        // lane is usable.
         const __m128 quotient = _mm_div_ps(head, sum);
         const __mmask8 usable = _mm_mask_cmp_ps_mask(live, quotient, _mm_setzero_ps(), _CMP_GT_OQ);
-        const __m128 ratio = _mm_maskz_mov_ps(usable, quotient);
-        win = _kand_mask8(_mm_mask_cmp_ps_mask(usable, ratio, rotate<1>(ratio), _CMP_GE_OQ),
-                          _kand_mask8(_mm_cmp_ps_mask(ratio, rotate<2>(ratio), _CMP_GE_OQ),
-                                      _mm_cmp_ps_mask(ratio, rotate<3>(ratio), _CMP_GE_OQ)));
-        const unsigned lanes = win;
-        wrong |= lanes & (lanes - 1);
+        const __m512i guessIndex = _mm512_load_si512(floatSpreadTable.index[win]);
+        const __m128 best = _mm512_castps512_ps128(_mm512_permutexvar_ps(guessIndex, _mm512_zextps128_ps512(quotient)));
+        const __mmask8 rivals = _mm_mask_cmp_ps_mask(_kandn_mask8(win, usable), quotient, best, _CMP_GE_OQ);
+        wrong |= static_cast<unsigned>(_kor_mask8(rivals, _kandn_mask8(usable, win)));
     }
     const __mmask8 pivot = I == 3 ? live : win;
     live = _kandn_mask8(win, live);
-    // The compares of four lanes leave the mask's upper bits clear.
+    // pivot is below 16 (see spreadIndex).
     const __m512i index = _mm512_load_si512(floatSpreadTable.index[pivot]);
-    const __mmask16 others = _mm512_cmpneq_epi32_mask(
-        index, _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    const __mmask16 others =
+        _mm512_cmpneq_epi32_mask(index, _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
 
     constexpr __mmask16 columnLanes = static_cast<__mmask16>(0xF << 4 * I);
     const __m512 everywhere = _mm512_broadcast_f32x4(reciprocal);
     __m512 scaled = _mm512_mask_mul_ps(everywhere, static_cast<__mmask16>(~columnLanes), z, everywhere);
-    scaled = _mm512_castsi512_ps(_mm512_mask_xor_epi32(_mm512_castps_si512(scaled), static_cast<__mmask16>(~columnLanes),
-                                                       _mm512_castps_si512(scaled), _mm512_set1_epi32(INT32_MIN)));
+    scaled =
+        _mm512_castsi512_ps(_mm512_mask_xor_epi32(_mm512_castps_si512(scaled), static_cast<__mmask16>(~columnLanes),
+                                                  _mm512_castps_si512(scaled), _mm512_set1_epi32(INT32_MIN)));
     const __m512 spread = _mm512_permutexvar_ps(index, scaled);
     const __m512 pivotColumn = _mm512_shuffle_f32x4(z, z, I * 0x55);
     const __m512 addend = _mm512_mask_mov_ps(z, columnLanes, _mm512_set1_ps(-0.0F));
     const __m512 fused = _mm512_fmadd_ps(pivotColumn, spread, addend);
     const __m512 exact = productPlusThroughDouble(pivotColumn, spread, addend);
-    wrongUpdate = _kor_mask16(wrongUpdate, _mm512_mask_cmpneq_epi32_mask(others, _mm512_castps_si512(fused),
-                                                                          _mm512_castps_si512(exact)));
+    wrongUpdate = _kor_mask16(
+        wrongUpdate, _mm512_mask_cmpneq_epi32_mask(others, _mm512_castps_si512(fused), _mm512_castps_si512(exact)));
     z = _mm512_mask_blend_ps(others, spread, fused);
     return index;
 }
