@@ -928,6 +928,17 @@ std::vector<M> inverseEdgeCases()
         }
         push(a);
     }
+
+    // Singular at step 0, 1 or 2 through a zero column (of either sign)
+    // while every later column is full: the later steps still find
+    // candidates, the last one two rows instead of one.
+    for (int k = 0; k < 24; ++k) {
+        Arr<T> a;
+        for (auto& row : a)
+            for (T& e : row) e = element<T>(rng, 1000);
+        for (auto& row : a) row[k % 3] = k % 2 == 0 ? T(0) : -T(0);
+        push(a);
+    }
     return out;
 }
 
