@@ -1,7 +1,10 @@
 // Inversion: the affine adjugate path and general Gauss-Jordan elimination.
+#include <string>
+
 #include "BenchSupport.h"
 #include "geometry/SbMat44d.h"
 #include "geometry/SbMat44f.h"
+#include "geometry/detail/Mat44InverseKernels.h"
 
 namespace {
 
@@ -25,6 +28,35 @@ void det4(benchmark::State& state)
     const auto a = bench::generalMatrices<Mat44>(8);
     bench::cycle(state, [&](std::size_t i) { benchmark::DoNotOptimize(a[i].det4()); });
 }
+
+// The same inverses on one forced kernel, to show what each instruction set
+// gives (the rows above take the widest the CPU runs).
+template <class Mat44>
+void inverseOn(benchmark::State& state, bool affine, geometry::detail::InversePath path)
+{
+    if (!geometry::detail::setInversePath(path)) {
+        state.SkipWithError("this CPU does not run that kernel");
+        return;
+    }
+    if (affine) {
+        inverseAffine<Mat44>(state);
+    } else {
+        inverseGeneral<Mat44>(state);
+    }
+    geometry::detail::resetInversePath();
+}
+
+const bool registered = [] {
+    using geometry::detail::InversePath;
+    for (const InversePath path : {InversePath::portable, InversePath::avx2, InversePath::avx512}) {
+        const std::string kernel = std::string("/ours_") + geometry::detail::inversePathName(path);
+        benchmark::RegisterBenchmark(("inv_general/f" + kernel).c_str(), inverseOn<SbMat44f>, false, path);
+        benchmark::RegisterBenchmark(("inv_general/d" + kernel).c_str(), inverseOn<SbMat44d>, false, path);
+        benchmark::RegisterBenchmark(("inv_affine/f" + kernel).c_str(), inverseOn<SbMat44f>, true, path);
+        benchmark::RegisterBenchmark(("inv_affine/d" + kernel).c_str(), inverseOn<SbMat44d>, true, path);
+    }
+    return true;
+}();
 
 BENCHMARK_TEMPLATE(inverseAffine, SbMat44f);
 BENCHMARK_TEMPLATE(inverseAffine, SbMat44d);

@@ -809,8 +809,8 @@ TYPED_TEST(FastPathMatrix, CheckedInverse)
 } // namespace
 
 // ---- every kernel of the inverse ---------------------------------------------
-// The inverse has a portable kernel and, where the CPU runs it, an AVX2 one;
-// each is forced in turn and compared with the model on the shared cases and
+// The inverse has a portable kernel and, where the CPU runs them, AVX2 and
+// AVX-512 ones; each is forced in turn and compared with the model on the shared cases and
 // on inputs aimed at the pivot search and the affine test: every signed
 // permutation, small integers (ties and singular steps galore), a special
 // value at each position, rows and whole matrices at the ends of the
@@ -823,7 +823,7 @@ using geometry::detail::InversePath;
 std::vector<InversePath> availableInversePaths()
 {
     std::vector<InversePath> out;
-    for (InversePath p : {InversePath::portable, InversePath::avx2}) {
+    for (InversePath p : {InversePath::portable, InversePath::avx2, InversePath::avx512}) {
         if (geometry::detail::inversePathAvailable(p)) out.push_back(p);
     }
     return out;
@@ -926,6 +926,17 @@ std::vector<M> inverseEdgeCases()
         if (k % 4 == 3) {
             a[0][3] = a[1][3] = a[dependent][3] = 0;
         }
+        push(a);
+    }
+
+    // Singular at step 0, 1 or 2 through a zero column (of either sign)
+    // while every later column is full: the later steps still find
+    // candidates, the last one two rows instead of one.
+    for (int k = 0; k < 24; ++k) {
+        Arr<T> a;
+        for (auto& row : a)
+            for (T& e : row) e = element<T>(rng, 1000);
+        for (auto& row : a) row[k % 3] = k % 2 == 0 ? T(0) : -T(0);
         push(a);
     }
     return out;

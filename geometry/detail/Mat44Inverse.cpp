@@ -151,12 +151,14 @@ std::atomic<int> forcedPath{-1};
 
 InversePath widestAvailable() noexcept
 {
+    if (inversePathAvailable(InversePath::avx512)) return InversePath::avx512;
     return inversePathAvailable(InversePath::avx2) ? InversePath::avx2 : InversePath::portable;
 }
 
 template <class T>
 const InverseKernels<T>& kernelsOf(InversePath p) noexcept
 {
+    if (p == InversePath::avx512) return *avx512InverseKernels(T());
     if (p == InversePath::avx2) return *avx2InverseKernels(T());
     return PortableKernels<T>::value;
 }
@@ -205,6 +207,9 @@ bool inversePathAvailable(InversePath p) noexcept
         return true;
     case InversePath::avx2:
         return avx2InverseKernels(0.0) != nullptr && cpuRuns(CpuLevel::avx2Fma);
+    case InversePath::avx512:
+        // The AVX-512 table also hands out AVX2 kernels.
+        return avx512InverseKernels(0.0) != nullptr && cpuRuns(CpuLevel::avx512) && cpuRuns(CpuLevel::avx2Fma);
     }
     return false;
 }
@@ -236,6 +241,8 @@ const char* inversePathName(InversePath p) noexcept
         return "portable";
     case InversePath::avx2:
         return "avx2";
+    case InversePath::avx512:
+        return "avx512";
     }
     return "unknown";
 }

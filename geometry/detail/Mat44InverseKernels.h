@@ -14,7 +14,7 @@ namespace geometry {
 namespace detail {
 
 /// The kernels of the inverse, narrowest first.
-enum class InversePath : int { portable = 0, avx2 = 1 };
+enum class InversePath : int { portable = 0, avx2 = 1, avx512 = 2 };
 
 /// Whether this build and this CPU can run path p.
 bool inversePathAvailable(InversePath p) noexcept;
@@ -30,7 +30,7 @@ bool setInversePath(InversePath p) noexcept;
 /// Goes back to the widest available path.
 void resetInversePath() noexcept;
 
-/// "portable" or "avx2".
+/// "portable", "avx2" or "avx512".
 const char* inversePathName(InversePath p) noexcept;
 
 /// The two non-trivial paths of invert() for element type T. Each returns
@@ -52,6 +52,11 @@ bool invertGeneralPortable(const T (&m)[4][4], T (&result)[4][4]) noexcept;
 // file compiled for AVX2 and FMA).
 const InverseKernels<float>* avx2InverseKernels(float) noexcept;
 const InverseKernels<double>* avx2InverseKernels(double) noexcept;
+
+// The AVX-512 kernels (the AVX2 ones where the wider registers gain
+// nothing), or nullptr where this build has none.
+const InverseKernels<float>* avx512InverseKernels(float) noexcept;
+const InverseKernels<double>* avx512InverseKernels(double) noexcept;
 
 } // namespace detail
 } // namespace geometry

@@ -1,0 +1,364 @@
+// The AVX-512 kernels of the general inverse. This file is compiled with
+// -mavx512f -mavx512dq -mavx512vl and runs only where the CPU reports them;
+// the affine inverse of that path is the AVX2 kernel.
+//
+// The method is the AVX2 kernels' (Mat44InverseAvx2.cpp): rows stay in their
+// lanes, each step's pivot row is chosen branch-free across lanes, anything
+// doubtful (rows that tie for the pivot, a float update that the fused
+// operation rounds otherwise than double does) sends the matrix to the
+// scalar kernel, and the result is read out in the order the row exchanges
+// would have given. What the wider registers change is the instruction
+// count, which bounds how far independent inverses overlap:
+// - the matrix is one register in float and two in double, a column per
+//   128-bit (float) or 256-bit (double) part, so a step updates every column
+//   at once: in double a multiply and a masked add per register, in float
+//   one fused multiply-add and its check through double;
+// - the choice of a step is a mask; its lane indexes a small table of
+//   permute indices that spread the pivot row's scaled values over the
+//   columns, and the pivot row itself takes those values through the masked
+//   add or blend that updates the others;
+// - the result is gathered by permutes whose indices fold in the row order.
+// The double pivot search compares the rounded quotients themselves (the
+// AVX2 kernel's cross products saved nothing measurable here and took more
+// instructions); the float one guesses from cross products, a little faster,
+// and checks the guess against the quotients.
+#include "geometry/detail/Mat44InverseKernels.h"
+
+#if defined(__AVX512F__) && defined(__AVX512DQ__) && defined(__AVX512VL__)
+
+// GCC 12's conversion and permute intrinsics start from a deliberately
+// undefined register, which its own uninitialised-use warnings then report.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+#include <immintrin.h>
+
+#include <cstdint>
+#include <limits>
+
+namespace geometry {
+namespace detail {
+namespace {
+
+// For each 4-bit mask with lowest set lane l (0 for none, a step without a
+// pivot, whose values are of no use): the permute indices that copy lane l
+// of each half of a two-column register to the whole half.
+struct SpreadTable {
+    alignas(64) std::int64_t index[16][8];
+};
+
+constexpr SpreadTable makeSpreadTable()
+{
+    SpreadTable t{};
+    for (int mask = 0; mask < 16; ++mask) {
+        int lane = 0;
+        for (int l = 3; l >= 0; --l) {
+            if ((mask >> l & 1) != 0) lane = l;
+        }
+        for (int k = 0; k < 4; ++k) {
+            t.index[mask][k] = lane;
+            t.index[mask][k + 4] = lane + 4;
+        }
+    }
+    return t;
+}
+
+constexpr SpreadTable spreadTable = makeSpreadTable();
+
+// The compares of four lanes leave the upper bits of their masks clear, and
+// so do the mask operations on them: pivot is below 16.
+inline __m512i spreadIndex(__mmask8 pivot) noexcept { return _mm512_load_si512(spreadTable.index[pivot]); }
+
+inline __m256d magnitude(__m256d a) noexcept { return _mm256_andnot_pd(_mm256_set1_pd(-0.0), a); }
+
+// Column c (0 to 3) of the matrix held as z[0] = (column 0, column 1),
+// z[1] = (column 2, column 3).
+template <int C>
+__m256d column(const __m512d (&z)[2]) noexcept
+{
+    return C % 2 == 0 ? _mm512_castpd512_pd256(z[C / 2]) : _mm512_extractf64x4_pd(z[C / 2], 1);
+}
+
+// Lane j takes lane j + R of a, counted modulo 4.
+template <int R>
+__m256d rotate(__m256d a) noexcept
+{
+    return R == 2 ? _mm256_permute2f128_pd(a, a, 1) : _mm256_permute4x64_pd(a, R == 1 ? 0x39 : 0x93);
+}
+
+// One elimination step pivoting in column I among the rows in live (see
+// eliminate() of the AVX2 kernel for what is computed and why). Returns the
+// spread indices of the step's pivot row; makes wrong non-zero where rows
+// tie for the pivot.
+template <int I>
+__m512i eliminate(__m512d (&z)[2], __mmask8& live, unsigned& wrong) noexcept
+{
+    const __m256d col = column<I>(z);
+    const __m256d head = magnitude(col);
+    const __m256d reciprocal = _mm256_div_pd(_mm256_set1_pd(1.0), col);
+    __mmask8 win;
+    if constexpr (I == 3) {
+        win = _mm256_mask_cmp_pd_mask(live, head, _mm256_setzero_pd(), _CMP_GT_OQ) &
+              _mm256_cmp_pd_mask(head, _mm256_set1_pd(std::numeric_limits<double>::infinity()), _CMP_LT_OQ);
+    } else {
+        __m256d sum = head;
+        if constexpr (I + 1 < 4) sum = _mm256_add_pd(sum, magnitude(column < I + 1 < 4 ? I + 1 : 3 > (z)));
+        if constexpr (I + 2 < 4) sum = _mm256_add_pd(sum, magnitude(column < I + 2 < 4 ? I + 2 : 3 > (z)));
+        if constexpr (I + 3 < 4) sum = _mm256_add_pd(sum, magnitude(column < I + 3 < 4 ? I + 3 : 3 > (z)));
+        // The quotients themselves: a quotient counts only above 0, which
+        // also keeps out NaN (a zero or non-finite sum).
+        const __m256d quotient = _mm256_div_pd(head, sum);
+        const __mmask8 usable = _mm256_mask_cmp_pd_mask(live, quotient, _mm256_setzero_pd(), _CMP_GT_OQ);
+        const __m256d ratio = _mm256_maskz_mov_pd(usable, quotient);
+        // The lanes whose ratio is not below any other's: the largest, one
+        // lane unless rows tie, which the order of the rows would settle.
+        win = _kand_mask8(_mm256_mask_cmp_pd_mask(usable, ratio, rotate<1>(ratio), _CMP_GE_OQ),
+                          _kand_mask8(_mm256_cmp_pd_mask(ratio, rotate<2>(ratio), _CMP_GE_OQ),
+                                      _mm256_cmp_pd_mask(ratio, rotate<3>(ratio), _CMP_GE_OQ)));
+        const unsigned lanes = win;
+        wrong |= lanes & (lanes - 1);
+    }
+    const __mmask8 pivot = I == 3 ? live : win;
+    live = _kandn_mask8(win, live);
+    const __m512i index = spreadIndex(pivot);
+    const __mmask8 others = _mm512_cmp_epi64_mask(index, _mm512_setr_epi64(0, 1, 2, 3, 4, 5, 6, 7), _MM_CMPINT_NE);
+
+    const __m512d twice = _mm512_insertf64x4(_mm512_castpd256_pd512(reciprocal), reciprocal, 1);
+    const __m512d column2 = _mm512_shuffle_f64x2(z[I / 2], z[I / 2], I % 2 == 0 ? 0x44 : 0xEE);
+    constexpr __mmask8 columnLanes = I % 2 == 0 ? 0x0F : 0xF0;
+    for (int h = 0; h < 2; ++h) {
+        // Every candidate's scaled row, -x/pivot, with the reciprocal itself
+        // in column I: spread, it is the pivot row's new value there.
+        __m512d scaled;
+        __m512d addend = z[h];
+        if (h == I / 2) {
+            scaled = _mm512_mask_mul_pd(twice, static_cast<__mmask8>(~columnLanes), z[h], twice);
+            scaled = _mm512_castsi512_pd(
+                _mm512_mask_xor_epi64(_mm512_castpd_si512(scaled), static_cast<__mmask8>(~columnLanes),
+                                      _mm512_castpd_si512(scaled), _mm512_set1_epi64(INT64_MIN)));
+            // Column I of the other rows is x·pivinv: the product plus -0.
+            addend = _mm512_mask_mov_pd(addend, columnLanes, _mm512_set1_pd(-0.0));
+        } else {
+            scaled = _mm512_castsi512_pd(
+                _mm512_xor_epi64(_mm512_castpd_si512(_mm512_mul_pd(z[h], twice)), _mm512_set1_epi64(INT64_MIN)));
+        }
+        const __m512d spread = _mm512_permutexvar_pd(index, scaled);
+        z[h] = _mm512_mask_add_pd(spread, others, _mm512_mul_pd(column2, spread), addend);
+    }
+    return index;
+}
+
+bool invertGeneral(const double (&m)[4][4], double (&result)[4][4]) noexcept
+{
+    const __m512d rows01 = _mm512_loadu_pd(m[0]);
+    const __m512d rows23 = _mm512_loadu_pd(m[2]);
+    __m512d z[2] = {_mm512_permutex2var_pd(rows01, _mm512_setr_epi64(0, 4, 8, 12, 1, 5, 9, 13), rows23),
+                    _mm512_permutex2var_pd(rows01, _mm512_setr_epi64(2, 6, 10, 14, 3, 7, 11, 15), rows23)};
+    __mmask8 live = 0x0F;
+    unsigned wrong = 0;
+    const __m512i step0 = eliminate<0>(z, live, wrong);
+    const __m512i step1 = eliminate<1>(z, live, wrong);
+    const __m512i step2 = eliminate<2>(z, live, wrong);
+    // A step without a pivot leaves one row more for the last step.
+    const unsigned lastRows = live;
+    const __m512i step3 = eliminate<3>(z, live, wrong);
+    // A guess the quotients do not confirm makes every later step
+    // meaningless, so it is looked at before a step without a pivot.
+    if (wrong != 0) return invertGeneralPortable(m, result);
+    if ((live != 0) | ((lastRows & (lastRows - 1)) != 0)) return false;
+    // Row r of the result is row l_r of the reduced matrix (the pivot row of
+    // step r), and its column j is column s_j, s_j the step whose pivot was
+    // row j: element 4·s_j + l_r of the pair of registers.
+    const __m512i lanes = _mm512_setr_epi64(0, 1, 2, 3, 4, 5, 6, 7);
+    __m512i columnOf = _mm512_maskz_mov_epi64(_mm512_cmpeq_epi64_mask(step1, lanes), _mm512_set1_epi64(4));
+    columnOf = _mm512_mask_mov_epi64(columnOf, _mm512_cmpeq_epi64_mask(step2, lanes), _mm512_set1_epi64(8));
+    columnOf = _mm512_mask_mov_epi64(columnOf, _mm512_cmpeq_epi64_mask(step3, lanes), _mm512_set1_epi64(12));
+    // The spread indices hold l_r in the low half and l_r + 4 in the high.
+    columnOf = _mm512_sub_epi64(columnOf, _mm512_setr_epi64(0, 0, 0, 0, 4, 4, 4, 4));
+    const __m512i first = _mm512_add_epi64(columnOf, _mm512_mask_blend_epi64(0xF0, step0, step1));
+    const __m512i second = _mm512_add_epi64(columnOf, _mm512_mask_blend_epi64(0xF0, step2, step3));
+    _mm512_storeu_pd(result[0], _mm512_permutex2var_pd(z[0], first, z[1]));
+    _mm512_storeu_pd(result[2], _mm512_permutex2var_pd(z[0], second, z[1]));
+    return true;
+}
+
+// ---- float ------------------------------------------------------------------
+// The whole matrix in one register, column c in lanes 4c to 4c + 3 (lane
+// 4c + j holding row j). The pivot search runs on four-lane float registers;
+// the row update is float's fused multiply-add, checked against the update
+// through double (see the AVX2 kernel): the four columns' products and sums
+// are widened and computed in two double registers beside the chain, and any
+// lane where the two differ sends the matrix to the scalar kernel.
+
+struct FloatSpreadTable {
+    alignas(64) std::int32_t index[16][16];
+};
+
+// For each 4-bit mask with lowest set lane l: the indices that copy lane l
+// of each column to the whole column. With no lane (no guess), l is 4: the
+// check then compares the quotients with lane 4 of a register that holds
+// them in lanes 0 to 3 and zeros above, so any usable quotient flags it.
+constexpr FloatSpreadTable makeFloatSpreadTable()
+{
+    FloatSpreadTable t{};
+    for (int mask = 0; mask < 16; ++mask) {
+        int lane = 4;
+        for (int l = 3; l >= 0; --l) {
+            if ((mask >> l & 1) != 0) lane = l;
+        }
+        for (int k = 0; k < 16; ++k) t.index[mask][k] = lane + k / 4 * 4;
+    }
+    return t;
+}
+
+constexpr FloatSpreadTable floatSpreadTable = makeFloatSpreadTable();
+
+template <int C>
+__m128 floatColumn(__m512 z) noexcept
+{
+    return C == 0 ? _mm512_castps512_ps128(z) : _mm512_extractf32x4_ps(z, C);
+}
+
+inline __m128 magnitude(__m128 a) noexcept { return _mm_andnot_ps(_mm_set1_ps(-0.0F), a); }
+
+template <int R>
+__m128 rotate(__m128 a) noexcept
+{
+    return _mm_permute_ps(a, R == 1 ? 0x39 : R == 2 ? 0x4E : 0x93);
+}
+
+// a·b + c rounded in double and then to float, for the sixteen lanes.
+inline __m512 productPlusThroughDouble(__m512 a, __m512 b, __m512 c) noexcept
+{
+    const __m512d low =
+        _mm512_fmadd_pd(_mm512_cvtps_pd(_mm512_castps512_ps256(a)), _mm512_cvtps_pd(_mm512_castps512_ps256(b)),
+                        _mm512_cvtps_pd(_mm512_castps512_ps256(c)));
+    const __m512d high =
+        _mm512_fmadd_pd(_mm512_cvtps_pd(_mm512_extractf32x8_ps(a, 1)), _mm512_cvtps_pd(_mm512_extractf32x8_ps(b, 1)),
+                        _mm512_cvtps_pd(_mm512_extractf32x8_ps(c, 1)));
+    return _mm512_insertf32x8(_mm512_castps256_ps512(_mm512_cvtpd_ps(low)), _mm512_cvtpd_ps(high), 1);
+}
+
+// The float step: as eliminate(), with the lanes in one register. Lanes of
+// wrongUpdate are set where the fused update differs from the one through
+// double.
+template <int I>
+__m512i eliminateFloat(__m512& z, __mmask8& live, unsigned& wrong, __mmask16& wrongUpdate) noexcept
+{
+    const __m128 col = floatColumn<I>(z);
+    const __m128 head = magnitude(col);
+    const __m128 reciprocal = _mm_div_ps(_mm_set1_ps(1.0F), col);
+    __mmask8 win;
+    if constexpr (I == 3) {
+        win = _mm_mask_cmp_ps_mask(live, head, _mm_setzero_ps(), _CMP_GT_OQ) &
+              _mm_cmp_ps_mask(head, _mm_set1_ps(std::numeric_limits<float>::infinity()), _CMP_LT_OQ);
+    } else {
+        __m128 sum = head;
+        if constexpr (I + 1 < 4) sum = _mm_add_ps(sum, magnitude(floatColumn < I + 1 < 4 ? I + 1 : 3 > (z)));
+        if constexpr (I + 2 < 4) sum = _mm_add_ps(sum, magnitude(floatColumn < I + 2 < 4 ? I + 2 : 3 > (z)));
+        if constexpr (I + 3 < 4) sum = _mm_add_ps(sum, magnitude(floatColumn < I + 3 < 4 ? I + 3 : 3 > (z)));
+        // The guess: lane j beats lane k when h_j·s_k > h_k·s_j, non-candidates
+        // standing in as h = 0 and s = 1 (see the AVX2 kernel). It is ready
+        // before the divider is.
+        const __mmask8 candidate = _mm_mask_cmp_ps_mask(live, head, _mm_setzero_ps(), _CMP_GT_OQ);
+        const __m128 hh = _mm_maskz_mov_ps(candidate, head);
+        const __m128 ss = _mm_mask_blend_ps(candidate, _mm_set1_ps(1.0F), sum);
+        win = _kand_mask8(
+            _mm_mask_cmp_ps_mask(candidate, _mm_mul_ps(hh, rotate<1>(ss)), _mm_mul_ps(rotate<1>(hh), ss), _CMP_GT_OQ),
+            _kand_mask8(_mm_cmp_ps_mask(_mm_mul_ps(hh, rotate<2>(ss)), _mm_mul_ps(rotate<2>(hh), ss), _CMP_GT_OQ),
+                        _mm_cmp_ps_mask(_mm_mul_ps(hh, rotate<3>(ss)), _mm_mul_ps(rotate<3>(hh), ss), _CMP_GT_OQ)));
+        // The check, off the chain: the guessed lane's quotient is usable and
+        // above every other usable one (ties included); with no guess, no
+        // lane is usable.
+        const __m128 quotient = _mm_div_ps(head, sum);
+        const __mmask8 usable = _mm_mask_cmp_ps_mask(live, quotient, _mm_setzero_ps(), _CMP_GT_OQ);
+        const __m512i guessIndex = _mm512_load_si512(floatSpreadTable.index[win]);
+        const __m128 best = _mm512_castps512_ps128(_mm512_permutexvar_ps(guessIndex, _mm512_zextps128_ps512(quotient)));
+        const __mmask8 rivals = _mm_mask_cmp_ps_mask(_kandn_mask8(win, usable), quotient, best, _CMP_GE_OQ);
+        wrong |= static_cast<unsigned>(_kor_mask8(rivals, _kandn_mask8(usable, win)));
+    }
+    const __mmask8 pivot = I == 3 ? live : win;
+    live = _kandn_mask8(win, live);
+    // pivot is below 16 (see spreadIndex).
+    const __m512i index = _mm512_load_si512(floatSpreadTable.index[pivot]);
+    const __mmask16 others =
+        _mm512_cmpneq_epi32_mask(index, _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+
+    constexpr __mmask16 columnLanes = static_cast<__mmask16>(0xF << 4 * I);
+    const __m512 everywhere = _mm512_broadcast_f32x4(reciprocal);
+    __m512 scaled = _mm512_mask_mul_ps(everywhere, static_cast<__mmask16>(~columnLanes), z, everywhere);
+    scaled =
+        _mm512_castsi512_ps(_mm512_mask_xor_epi32(_mm512_castps_si512(scaled), static_cast<__mmask16>(~columnLanes),
+                                                  _mm512_castps_si512(scaled), _mm512_set1_epi32(INT32_MIN)));
+    const __m512 spread = _mm512_permutexvar_ps(index, scaled);
+    const __m512 pivotColumn = _mm512_shuffle_f32x4(z, z, I * 0x55);
+    const __m512 addend = _mm512_mask_mov_ps(z, columnLanes, _mm512_set1_ps(-0.0F));
+    const __m512 fused = _mm512_fmadd_ps(pivotColumn, spread, addend);
+    const __m512 exact = productPlusThroughDouble(pivotColumn, spread, addend);
+    wrongUpdate = _kor_mask16(
+        wrongUpdate, _mm512_mask_cmpneq_epi32_mask(others, _mm512_castps_si512(fused), _mm512_castps_si512(exact)));
+    z = _mm512_mask_blend_ps(others, spread, fused);
+    return index;
+}
+
+bool invertGeneralFloat(const float (&m)[4][4], float (&result)[4][4]) noexcept
+{
+    __m512 z = _mm512_permutexvar_ps(_mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15),
+                                     _mm512_loadu_ps(m[0]));
+    __mmask8 live = 0x0F;
+    unsigned wrong = 0;
+    __mmask16 wrongUpdate = 0;
+    const __m512i step0 = eliminateFloat<0>(z, live, wrong, wrongUpdate);
+    const __m512i step1 = eliminateFloat<1>(z, live, wrong, wrongUpdate);
+    const __m512i step2 = eliminateFloat<2>(z, live, wrong, wrongUpdate);
+    const unsigned lastRows = live;
+    const __m512i step3 = eliminateFloat<3>(z, live, wrong, wrongUpdate);
+    if ((wrong | static_cast<unsigned>(wrongUpdate)) != 0) return invertGeneralPortable(m, result);
+    if ((live != 0) | ((lastRows & (lastRows - 1)) != 0)) return false;
+    // Element 4·s_j + l_r, as for double.
+    const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    __m512i index = _mm512_mask_blend_epi32(0xF0F0, step0, step1);
+    index = _mm512_mask_blend_epi32(0xF000, _mm512_mask_blend_epi32(0x0F00, index, step2), step3);
+    index = _mm512_sub_epi32(index, _mm512_setr_epi32(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12));
+    index = _mm512_mask_add_epi32(index, _mm512_cmpeq_epi32_mask(step1, lanes), index, _mm512_set1_epi32(4));
+    index = _mm512_mask_add_epi32(index, _mm512_cmpeq_epi32_mask(step2, lanes), index, _mm512_set1_epi32(8));
+    index = _mm512_mask_add_epi32(index, _mm512_cmpeq_epi32_mask(step3, lanes), index, _mm512_set1_epi32(12));
+    _mm512_storeu_ps(result[0], _mm512_permutexvar_ps(index, z));
+    return true;
+}
+
+} // namespace
+
+const InverseKernels<double>* avx512InverseKernels(double) noexcept
+{
+    const InverseKernels<double>* narrower = avx2InverseKernels(0.0);
+    if (narrower == nullptr) return nullptr;
+    static const InverseKernels<double> kernels = {narrower->affine, &invertGeneral};
+    return &kernels;
+}
+
+const InverseKernels<float>* avx512InverseKernels(float) noexcept
+{
+    const InverseKernels<float>* narrower = avx2InverseKernels(0.0F);
+    if (narrower == nullptr) return nullptr;
+    static const InverseKernels<float> kernels = {narrower->affine, &invertGeneralFloat};
+    return &kernels;
+}
+
+} // namespace detail
+} // namespace geometry
+
+#else
+
+namespace geometry {
+namespace detail {
+
+const InverseKernels<float>* avx512InverseKernels(float) noexcept { return nullptr; }
+const InverseKernels<double>* avx512InverseKernels(double) noexcept { return nullptr; }
+
+} // namespace detail
+} // namespace geometry
+
+#endif
