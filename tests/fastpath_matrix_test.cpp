@@ -13,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -458,6 +459,38 @@ TYPED_TEST(FastPathMatrix, Det3SameInConstantExpressions)
     EXPECT_TRUE(sameArray(&atRunTime, &atCompileTime, 1));
     const T want = modelDet3(m.get());
     EXPECT_TRUE(sameArray(&atRunTime, &want, 1));
+}
+
+// Where the three terms are zeros, the sign of the result is the sign of the
+// middle cofactor's zero: k2 is the negated difference, -(+0) = -0, which the
+// same difference taken the other way round (+0) would not give. Row 0 is
+// (-0, 1, 1), row 2 (0, 1, 1), so that p0 and p2 are -0; m10 = ±1 decides p1.
+TYPED_TEST(FastPathMatrix, Det3KeepsTheSignOfAZeroCofactor)
+{
+    using M = TypeParam;
+    using T = typename M::value_type;
+    struct Case {
+        T m10;
+        T want;
+    };
+    const Case cases[] = {{T(1), -T(0)}, {T(-1), T(0)}};
+    for (const Case& c : cases) {
+        const M m(-T(0), 1, 1, 0, c.m10, 2, 1, 0, 0, 1, 1, 0, 0, 0, 0, 1);
+        const T model = modelDet3(m.get());
+        ASSERT_TRUE(sameArray(&model, &c.want, 1)) << "the model, m10 = " << c.m10;
+        const T got = m.det3();
+        EXPECT_TRUE(sameArray(&got, &c.want, 1)) << "m10 = " << c.m10;
+        if constexpr (std::is_same<T, float>::value) {
+            for (const auto path : {geometry::detail::MatrixPath::sse2, geometry::detail::MatrixPath::avx2,
+                                    geometry::detail::MatrixPath::avx512}) {
+                const auto* k = geometry::detail::floatMatrixKernelsOf(path);
+                if (k == nullptr) continue;
+                const T viaKernel = k->det3(m.get());
+                EXPECT_TRUE(sameArray(&viaKernel, &c.want, 1))
+                    << "kernel " << static_cast<int>(path) << ", m10 = " << c.m10;
+            }
+        }
+    }
 }
 
 // ---- the out-of-line float kernels ------------------------------------------
