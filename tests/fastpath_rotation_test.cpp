@@ -497,8 +497,9 @@ TYPED_TEST(FastPathRotation, SetMatrixMatchesModel)
 // ---- each form of the product and matrix kernels ---------------------------
 
 // The tests above run the form the build picks; these run every form the
-// target has (the portable one everywhere, the vector one with SSE2) on the
-// same kinds of input, so that a form the build does not pick is checked too.
+// target has (the portable one everywhere, the vector one with SSE2, and for
+// float the AVX2 and AVX-512 kernels the CPU runs) on the same kinds of
+// input, so that a form the build does not pick is checked too.
 
 template <class T>
 using ProductKernel = void (*)(const T*, const T*, T*, const char*);
@@ -515,6 +516,17 @@ std::vector<std::pair<const char*, ProductKernel<T>>> productKernels()
         forms.emplace_back("sse2", &k::sse2::productDouble);
     }
 #endif
+    if constexpr (std::is_same<T, float>::value) {
+        // The kernels chosen at run time, each where the CPU runs it, and the
+        // entry point that calls the chosen one.
+        const std::pair<const char*, k::FloatMatrixPath> paths[] = {{"baseline", k::FloatMatrixPath::baseline},
+                                                                    {"avx2", k::FloatMatrixPath::avx2},
+                                                                    {"avx512", k::FloatMatrixPath::avx512}};
+        for (const auto& [name, path] : paths) {
+            if (const k::FloatProductKernel kernel = k::floatProductKernelOf(path)) forms.emplace_back(name, kernel);
+        }
+        forms.emplace_back("chosen", &k::floatProduct);
+    }
     return forms;
 }
 

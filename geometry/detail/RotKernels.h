@@ -17,6 +17,7 @@
 #include <type_traits>
 
 #include "geometry/detail/Precision.h"
+#include "geometry/detail/RotDispatch.h"
 #include "geometry/detail/RoundedOps.h"
 #include "geometry/divideCheck.h"
 
@@ -334,9 +335,9 @@ inline void floatMatrix(const float* q, float (&m)[4][4]) noexcept
 
 #endif
 
-/// The product kernel the build uses.
+/// The product kernel compiled with the including file's flags.
 template <class T>
-inline void product(const T* t, const T* q, T* out, const char* signature) noexcept
+inline void inlineProduct(const T* t, const T* q, T* out, const char* signature) noexcept
 {
 #ifdef GEOMETRY_ROTKERNELS_SSE2
     if constexpr (std::is_same<T, float>::value) {
@@ -347,6 +348,21 @@ inline void product(const T* t, const T* q, T* out, const char* signature) noexc
 #else
     productPortable(t, q, out, signature);
 #endif
+}
+
+/// The product kernel the library uses: for float on x86-64 the kernel
+/// chosen at load time (RotDispatch.h), which also serves callers built for
+/// the baseline; otherwise the inline one.
+template <class T>
+inline void product(const T* t, const T* q, T* out, const char* signature) noexcept
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if constexpr (std::is_same<T, float>::value) {
+        floatProduct(t, q, out, signature);
+        return;
+    }
+#endif
+    inlineProduct(t, q, out, signature);
 }
 
 /// The float matrix kernel the build uses.
