@@ -134,7 +134,7 @@ inline void fromMatrixDiagonal(const T (&m)[4][4], T* q) noexcept
     const T s = kernelRoot(narrow<T>(Wide(m[I][I]) - (Wide(m[J][J]) + m[K][K]) + m[3][3]));
     const T r = quotientOf(T(0.5), s);
     T v[4];
-    v[I] = narrow<T>(Wide(s) * 0.5);
+    v[I] = productOf(s, T(0.5));
     v[3] = narrow<T>((Wide(m[J][K]) - m[K][J]) * r);
     v[J] = narrow<T>((Wide(m[I][J]) + m[J][I]) * r);
     v[K] = narrow<T>((Wide(m[I][K]) + m[K][I]) * r);
@@ -153,12 +153,15 @@ inline void fromMatrix(const T (&m)[4][4], T* q) noexcept
 {
     const T trace = narrow<T>(Wide(m[0][0]) + m[1][1] + m[2][2]);
     if (trace > 0) {
-        const T s = kernelRoot(narrow<T>(Wide(trace) + m[3][3]));
+        // trace + [3][3] and s·0.5 are single operations on T values: T's own
+        // adder and multiplier give the same bits and spare the root two
+        // conversions on its way in.
+        const T s = kernelRoot(T(trace + m[3][3]));
         const T r = quotientOf(T(0.5), s);
         q[0] = narrow<T>((Wide(m[1][2]) - m[2][1]) * r);
         q[1] = narrow<T>((Wide(m[2][0]) - m[0][2]) * r);
         q[2] = narrow<T>((Wide(m[0][1]) - m[1][0]) * r);
-        q[3] = narrow<T>(Wide(s) * 0.5);
+        q[3] = productOf(s, T(0.5));
     } else if (m[0][0] < m[1][1]) {
         // Strict tests: on a tie the lower index keeps the choice.
         if (m[1][1] < m[2][2]) {
