@@ -582,8 +582,14 @@ TYPED_TEST(FastPathRotation, EveryProductKernelMatchesModel)
         // cancellation of ±1 depends on the order of the terms, which a
         // kernel that sums them in another order or rounds a sum early gets
         // wrong here far more often than on random inputs.
-        const T steps[] = {T(1), T(-1), T(0), -T(0), rd<T>(std::ldexp(1.0, -30)), rd<T>(-std::ldexp(1.0, -30)),
-                           rd<T>(std::ldexp(1.0, -60)), rd<T>(std::ldexp(3.0, -61))};
+        const T steps[] = {T(1),
+                           T(-1),
+                           T(0),
+                           -T(0),
+                           rd<T>(std::ldexp(1.0, -30)),
+                           rd<T>(-std::ldexp(1.0, -30)),
+                           rd<T>(std::ldexp(1.0, -60)),
+                           rd<T>(std::ldexp(3.0, -61))};
         std::uniform_int_distribution<int> pick(0, 7);
         for (int n = 0; n < 4000; ++n) {
             T a[4], b[4];
