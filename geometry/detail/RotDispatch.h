@@ -15,7 +15,7 @@
 // the four rounded components again for the squared length; on 256-bit
 // registers each of those is one conversion rather than two, and the three
 // sums of exact products are fused multiply-adds. Measured on the AVX-512
-// machine the wider kernel took about a fifth less time per product than the
+// machine the wider kernel took 15 to 20 % less time per product than the
 // inline SSE2 kernel, call included; every kernel gives the bits of
 // productPortable<float>.
 #ifndef GEOMETRY_DETAIL_ROTDISPATCH_H
