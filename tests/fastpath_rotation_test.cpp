@@ -497,8 +497,9 @@ TYPED_TEST(FastPathRotation, SetMatrixMatchesModel)
 // ---- each form of the product and matrix kernels ---------------------------
 
 // The tests above run the form the build picks; these run every form the
-// target has (the portable one everywhere, the vector one with SSE2) on the
-// same kinds of input, so that a form the build does not pick is checked too.
+// target has (the portable one everywhere, the vector one with SSE2, and for
+// float the AVX2 and AVX-512 kernels the CPU runs) on the same kinds of
+// input, so that a form the build does not pick is checked too.
 
 template <class T>
 using ProductKernel = void (*)(const T*, const T*, T*, const char*);
@@ -515,6 +516,17 @@ std::vector<std::pair<const char*, ProductKernel<T>>> productKernels()
         forms.emplace_back("sse2", &k::sse2::productDouble);
     }
 #endif
+    if constexpr (std::is_same<T, float>::value) {
+        // The kernels chosen at run time, each where the CPU runs it, and the
+        // entry point that calls the chosen one.
+        const std::pair<const char*, k::FloatMatrixPath> paths[] = {{"baseline", k::FloatMatrixPath::baseline},
+                                                                    {"avx2", k::FloatMatrixPath::avx2},
+                                                                    {"avx512", k::FloatMatrixPath::avx512}};
+        for (const auto& [name, path] : paths) {
+            if (const k::FloatProductKernel kernel = k::floatProductKernelOf(path)) forms.emplace_back(name, kernel);
+        }
+        forms.emplace_back("chosen", &k::floatProduct);
+    }
     return forms;
 }
 
@@ -565,6 +577,26 @@ TYPED_TEST(FastPathRotation, EveryProductKernelMatchesModel)
         check(cancelA, cancelB);
         check(cancelB, cancelA);
         check(cancelA, cancelA);
+        // Components of a few far-apart powers of two: the products are
+        // exact, and whether a small one is absorbed by 1 or survives the
+        // cancellation of ±1 depends on the order of the terms, which a
+        // kernel that sums them in another order or rounds a sum early gets
+        // wrong here far more often than on random inputs.
+        const T steps[] = {T(1),
+                           T(-1),
+                           T(0),
+                           -T(0),
+                           rd<T>(std::ldexp(1.0, -30)),
+                           rd<T>(-std::ldexp(1.0, -30)),
+                           rd<T>(std::ldexp(1.0, -60)),
+                           rd<T>(std::ldexp(3.0, -61))};
+        std::uniform_int_distribution<int> pick(0, 7);
+        for (int n = 0; n < 4000; ++n) {
+            T a[4], b[4];
+            for (T& c : a) c = steps[pick(rng)];
+            for (T& c : b) c = steps[pick(rng)];
+            check(a, b);
+        }
     }
 }
 

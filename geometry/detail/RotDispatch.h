@@ -1,5 +1,5 @@
-// The float class's rotation matrix (SbRotf::getMatrix) on x86-64, chosen
-// once at run time.
+// The float class's rotation matrix (SbRotf::getMatrix) and rotation product
+// (SbRotf's operator*=) on x86-64, chosen once at run time.
 //
 // The matrix waits on a square root and a division, and the out-of-order
 // window that overlaps one call with the next fills with the operations
@@ -10,8 +10,18 @@
 // division than the SSE2 kernel. A library built for the x86-64 baseline
 // reaches them only through this choice; every kernel gives the bits of
 // floatMatrixPortable.
+//
+// The product converts eight floats to double and four back, then widens
+// the four rounded components again for the squared length; on 256-bit
+// registers each of those is one conversion rather than two, and the three
+// sums of exact products are fused multiply-adds. Measured on the AVX-512
+// machine the wider kernel took 15 to 20 % less time per product than the
+// inline SSE2 kernel, call included; every kernel gives the bits of
+// productPortable<float>.
 #ifndef GEOMETRY_DETAIL_ROTDISPATCH_H
 #define GEOMETRY_DETAIL_ROTDISPATCH_H
+
+#include "geometry/Export.h"
 
 namespace geometry {
 namespace detail {
@@ -32,6 +42,21 @@ FloatMatrixKernel floatMatrixKernelOf(FloatMatrixPath p) noexcept;
 // Each instruction set's kernel, or nullptr where this build has none.
 FloatMatrixKernel avx2FloatMatrixKernel() noexcept;
 FloatMatrixKernel avx512FloatMatrixKernel() noexcept;
+
+/// A form of productPortable<float>: out = q·t normalised, out may be t or
+/// q; signature goes to the division hook with the length.
+using FloatProductKernel = void (*)(const float* t, const float* q, float* out, const char* signature);
+
+/// The product kernel of path p, or nullptr where this build or CPU lacks
+/// it (paths as for the matrix).
+FloatProductKernel floatProductKernelOf(FloatMatrixPath p) noexcept;
+
+FloatProductKernel avx2FloatProductKernel() noexcept;
+FloatProductKernel avx512FloatProductKernel() noexcept;
+
+/// The float product through the kernel chosen when the library was loaded
+/// (the inline SSE2 kernel until then): what SbRotf's operator*= calls.
+GEOMETRY_EXPORT void floatProduct(const float* t, const float* q, float* out, const char* signature) noexcept;
 
 } // namespace rotkernels
 } // namespace detail

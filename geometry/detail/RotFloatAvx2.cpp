@@ -1,12 +1,16 @@
-// The AVX2 kernel of the float class's rotation matrix: the widened
-// quotients in one register, the nine sums of two products in three, each
-// with a fused multiply-add over an exact float product. This file is
-// compiled with -mavx2 -mfma and runs only where the CPU reports them.
+// The AVX2 kernels of the float class's rotation matrix and product. The
+// matrix: the widened quotients in one register, the nine sums of two
+// products in three, each with a fused multiply-add over an exact float
+// product. The product: the four sums in one register of four doubles. This
+// file is compiled with -mavx2 -mfma and runs only where the CPU reports
+// them.
 #include "geometry/detail/RotDispatch.h"
 
 #if defined(__AVX2__) && defined(__FMA__)
 
 #include <immintrin.h>
+
+#include "geometry/divideCheck.h"
 
 namespace geometry {
 namespace detail {
@@ -58,9 +62,51 @@ void floatMatrixAvx2(const float* q, float (&m)[4][4]) noexcept
     _mm_storeu_ps(m[3], _mm_set_ps(1, 0, 0, 0));
 }
 
+/// productPortable<float>: lane i sums the products of component i in the
+/// order written there, q's components taken in the order w, x, y, z, each
+/// product of two widened floats exact, so that the fused multiply-adds
+/// round as the separate sums do; a subtracted product is added with its t
+/// factor negated.
+void floatProductAvx2(const float* t, const float* q, float* out, const char* signature) noexcept
+{
+    const __m256d tv = _mm256_cvtps_pd(_mm_loadu_ps(t));
+    const __m256d qv = _mm256_cvtps_pd(_mm_loadu_ps(q));
+    // (tw, −tz, ty, −tx), (tz, tw, −tx, −ty), (−ty, tx, tw, −tz).
+    const __m256d t1 =
+        _mm256_xor_pd(_mm256_permute4x64_pd(tv, _MM_SHUFFLE(0, 1, 2, 3)), _mm256_set_pd(-0.0, 0.0, -0.0, 0.0));
+    const __m256d t2 =
+        _mm256_xor_pd(_mm256_permute4x64_pd(tv, _MM_SHUFFLE(1, 0, 3, 2)), _mm256_set_pd(-0.0, -0.0, 0.0, 0.0));
+    const __m256d t3 = _mm256_xor_pd(_mm256_permute_pd(tv, 0x5), _mm256_set_pd(-0.0, 0.0, 0.0, -0.0));
+    __m256d r = _mm256_mul_pd(_mm256_permute4x64_pd(qv, _MM_SHUFFLE(3, 3, 3, 3)), tv);
+    r = _mm256_fmadd_pd(_mm256_permute4x64_pd(qv, _MM_SHUFFLE(0, 0, 0, 0)), t1, r);
+    r = _mm256_fmadd_pd(_mm256_permute4x64_pd(qv, _MM_SHUFFLE(1, 1, 1, 1)), t2, r);
+    r = _mm256_fmadd_pd(_mm256_permute4x64_pd(qv, _MM_SHUFFLE(2, 2, 2, 2)), t3, r);
+    // The rounded components, widened again for the squared length, summed
+    // in the order x, y, z, w over exact squares.
+    const __m128 p = _mm256_cvtpd_ps(r);
+    const __m256d pw = _mm256_cvtps_pd(p);
+    const __m128d lo = _mm256_castpd256_pd128(pw);
+    const __m128d hi = _mm256_extractf128_pd(pw, 1);
+    const __m128d y = _mm_unpackhi_pd(lo, lo);
+    const __m128d w = _mm_unpackhi_pd(hi, hi);
+    __m128d sum = _mm_mul_sd(lo, lo);
+    sum = _mm_fmadd_sd(y, y, sum);
+    sum = _mm_fmadd_sd(hi, hi, sum);
+    sum = _mm_fmadd_sd(w, w, sum);
+    const __m128 len = _mm_sqrt_ss(_mm_cvtsd_ss(_mm_setzero_ps(), sum));
+    if (_mm_cvtss_f32(len) > 0) {
+        ::divideCheck(signature, _mm_cvtss_f32(len));
+        const __m128 reciprocal = _mm_div_ss(_mm_set_ss(1.0f), len);
+        _mm_storeu_ps(out, _mm_mul_ps(p, _mm_broadcastss_ps(reciprocal)));
+    } else {
+        _mm_storeu_ps(out, p);
+    }
+}
+
 } // namespace
 
 FloatMatrixKernel avx2FloatMatrixKernel() noexcept { return &floatMatrixAvx2; }
+FloatProductKernel avx2FloatProductKernel() noexcept { return &floatProductAvx2; }
 
 } // namespace rotkernels
 } // namespace detail
@@ -73,6 +119,7 @@ namespace detail {
 namespace rotkernels {
 
 FloatMatrixKernel avx2FloatMatrixKernel() noexcept { return nullptr; }
+FloatProductKernel avx2FloatProductKernel() noexcept { return nullptr; }
 
 } // namespace rotkernels
 } // namespace detail

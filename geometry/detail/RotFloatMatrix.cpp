@@ -1,6 +1,7 @@
-// SbRotf::getMatrix and the choice of its kernel (RotDispatch.h): the widest
-// the CPU runs, chosen when the library is loaded; the inline kernel
-// (SSE2 on x86-64, portable elsewhere) until then and on other targets.
+// SbRotf::getMatrix, the float product behind SbRotf's operator*=, and the
+// choice of their kernels (RotDispatch.h): the widest the CPU runs, chosen
+// when the library is loaded; the inline kernels (SSE2 on x86-64, portable
+// elsewhere) until then and on other targets.
 #include "geometry/SbRotf.h"
 #include "geometry/detail/CpuFeatures.h"
 #include "geometry/detail/RotDispatch.h"
@@ -13,25 +14,34 @@ namespace {
 
 void floatMatrixBaseline(const float* q, float (&m)[4][4]) noexcept { floatMatrix(q, m); }
 
+void floatProductBaseline(const float* t, const float* q, float* out, const char* signature) noexcept
+{
+    inlineProduct(t, q, out, signature);
+}
+
 // Each path is written for the instruction set of the same number.
 static_assert(static_cast<int>(FloatMatrixPath::avx2) == static_cast<int>(CpuLevel::avx2Fma) &&
                   static_cast<int>(FloatMatrixPath::avx512) == static_cast<int>(CpuLevel::avx512),
               "paths and instruction sets out of step");
 
-FloatMatrixKernel widest() noexcept
+template <class Kernel>
+Kernel widest(Kernel (*kernelOf)(FloatMatrixPath) noexcept, Kernel baseline) noexcept
 {
     for (int p = static_cast<int>(FloatMatrixPath::avx512); p >= 0; --p) {
-        if (const FloatMatrixKernel k = floatMatrixKernelOf(static_cast<FloatMatrixPath>(p))) return k;
+        if (const Kernel k = kernelOf(static_cast<FloatMatrixPath>(p))) return k;
     }
-    return &floatMatrixBaseline;
+    return baseline;
 }
 
-// Constant-initialised, so that a matrix taken by another library's static
-// initialiser before this file's runs still finds a working kernel.
+// Constant-initialised, so that a matrix or product taken by another
+// library's static initialiser before this file's runs still finds a
+// working kernel.
 FloatMatrixKernel matrixKernel = &floatMatrixBaseline;
+FloatProductKernel productKernel = &floatProductBaseline;
 
 [[maybe_unused]] const bool chosen = []() noexcept {
-    matrixKernel = widest();
+    matrixKernel = widest(&floatMatrixKernelOf, matrixKernel);
+    productKernel = widest(&floatProductKernelOf, productKernel);
     return true;
 }();
 
@@ -51,6 +61,27 @@ FloatMatrixKernel floatMatrixKernelOf(FloatMatrixPath p) noexcept
         break;
     }
     return k != nullptr && cpuRuns(static_cast<CpuLevel>(p)) ? k : nullptr;
+}
+
+FloatProductKernel floatProductKernelOf(FloatMatrixPath p) noexcept
+{
+    FloatProductKernel k = nullptr;
+    switch (p) {
+    case FloatMatrixPath::baseline:
+        return &floatProductBaseline;
+    case FloatMatrixPath::avx2:
+        k = avx2FloatProductKernel();
+        break;
+    case FloatMatrixPath::avx512:
+        k = avx512FloatProductKernel();
+        break;
+    }
+    return k != nullptr && cpuRuns(static_cast<CpuLevel>(p)) ? k : nullptr;
+}
+
+void floatProduct(const float* t, const float* q, float* out, const char* signature) noexcept
+{
+    productKernel(t, q, out, signature);
 }
 
 } // namespace rotkernels

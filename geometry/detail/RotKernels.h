@@ -17,6 +17,7 @@
 #include <type_traits>
 
 #include "geometry/detail/Precision.h"
+#include "geometry/detail/RotDispatch.h"
 #include "geometry/detail/RoundedOps.h"
 #include "geometry/divideCheck.h"
 
@@ -133,7 +134,7 @@ inline void fromMatrixDiagonal(const T (&m)[4][4], T* q) noexcept
     const T s = kernelRoot(narrow<T>(Wide(m[I][I]) - (Wide(m[J][J]) + m[K][K]) + m[3][3]));
     const T r = quotientOf(T(0.5), s);
     T v[4];
-    v[I] = narrow<T>(Wide(s) * 0.5);
+    v[I] = productOf(s, T(0.5));
     v[3] = narrow<T>((Wide(m[J][K]) - m[K][J]) * r);
     v[J] = narrow<T>((Wide(m[I][J]) + m[J][I]) * r);
     v[K] = narrow<T>((Wide(m[I][K]) + m[K][I]) * r);
@@ -152,12 +153,15 @@ inline void fromMatrix(const T (&m)[4][4], T* q) noexcept
 {
     const T trace = narrow<T>(Wide(m[0][0]) + m[1][1] + m[2][2]);
     if (trace > 0) {
-        const T s = kernelRoot(narrow<T>(Wide(trace) + m[3][3]));
+        // trace + [3][3] and s·0.5 are single operations on T values: T's own
+        // adder and multiplier give the same bits and spare the root two
+        // conversions on its way in.
+        const T s = kernelRoot(T(trace + m[3][3]));
         const T r = quotientOf(T(0.5), s);
         q[0] = narrow<T>((Wide(m[1][2]) - m[2][1]) * r);
         q[1] = narrow<T>((Wide(m[2][0]) - m[0][2]) * r);
         q[2] = narrow<T>((Wide(m[0][1]) - m[1][0]) * r);
-        q[3] = narrow<T>(Wide(s) * 0.5);
+        q[3] = productOf(s, T(0.5));
     } else if (m[0][0] < m[1][1]) {
         // Strict tests: on a tie the lower index keeps the choice.
         if (m[1][1] < m[2][2]) {
@@ -334,9 +338,9 @@ inline void floatMatrix(const float* q, float (&m)[4][4]) noexcept
 
 #endif
 
-/// The product kernel the build uses.
+/// The product kernel compiled with the including file's flags.
 template <class T>
-inline void product(const T* t, const T* q, T* out, const char* signature) noexcept
+inline void inlineProduct(const T* t, const T* q, T* out, const char* signature) noexcept
 {
 #ifdef GEOMETRY_ROTKERNELS_SSE2
     if constexpr (std::is_same<T, float>::value) {
@@ -347,6 +351,21 @@ inline void product(const T* t, const T* q, T* out, const char* signature) noexc
 #else
     productPortable(t, q, out, signature);
 #endif
+}
+
+/// The product kernel the library uses: for float on x86-64 the kernel
+/// chosen at load time (RotDispatch.h), which also serves callers built for
+/// the baseline; otherwise the inline one.
+template <class T>
+inline void product(const T* t, const T* q, T* out, const char* signature) noexcept
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if constexpr (std::is_same<T, float>::value) {
+        floatProduct(t, q, out, signature);
+        return;
+    }
+#endif
+    inlineProduct(t, q, out, signature);
 }
 
 /// The float matrix kernel the build uses.
