@@ -125,9 +125,6 @@ constexpr double cw2 = -0x1.777a5cp-34;
 constexpr double cw3 = -0x1.ee59dap-59;
 constexpr double cw4 = 0x1.98a2e03707345p-86;
 
-// Below 511.5 h: the nearest multiple of h is at most 511 h, with margin
-// for the rounding of x/h.
-constexpr double quarterLimit = 1.5692;
 constexpr double directLimit = 0.785;             // below π/4: the slow path needs no reduction
 constexpr double codyWaiteLimit = 0x1p20;         // |k| < 2^29 keeps k·cw1, k·cw2 and k·cw3 exact
 constexpr double payneHanekError = 0x1p-136;      // absolute error of t, Payne-Hanek
@@ -1191,6 +1188,10 @@ template <bool Fma>
 #else
 #define GEOMETRY_TARGET_WIDE
 #endif
+
+// Below 511.5 h: the nearest multiple of h is at most 511 h, with margin
+// for the rounding of x/h.
+constexpr double quarterLimit = 1.5692;
 
 GEOMETRY_TARGET_WIDE void threeSinesWide(const double (&x)[3], double (&out)[3]) noexcept
 {
