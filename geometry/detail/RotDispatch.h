@@ -14,10 +14,10 @@
 // The product converts eight floats to double and four back, then widens
 // the four rounded components again for the squared length; on 256-bit
 // registers each of those is one conversion rather than two, and the three
-// sums of exact products are fused multiply-adds. Measured on the AVX-512
-// machine the wider kernel took 15 to 20 % less time per product than the
-// inline SSE2 kernel, call included; every kernel gives the bits of
-// productPortable<float>.
+// sums of exact products are fused multiply-adds. Measured on an AVX-512
+// machine the AVX2 kernel took 15 to 20 % less time per product than the
+// inline SSE2 kernel, call included, and an AVX-512 form no less than the
+// AVX2 one; every kernel gives the bits of productPortable<float>.
 #ifndef GEOMETRY_DETAIL_ROTDISPATCH_H
 #define GEOMETRY_DETAIL_ROTDISPATCH_H
 
@@ -48,11 +48,10 @@ FloatMatrixKernel avx512FloatMatrixKernel() noexcept;
 using FloatProductKernel = void (*)(const float* t, const float* q, float* out, const char* signature);
 
 /// The product kernel of path p, or nullptr where this build or CPU lacks
-/// it (paths as for the matrix).
+/// it (paths as for the matrix; avx512 has none of its own and uses avx2's).
 FloatProductKernel floatProductKernelOf(FloatMatrixPath p) noexcept;
 
 FloatProductKernel avx2FloatProductKernel() noexcept;
-FloatProductKernel avx512FloatProductKernel() noexcept;
 
 /// The float product through the kernel chosen when the library was loaded
 /// (the inline SSE2 kernel until then): what SbRotf's operator*= calls.

@@ -1,25 +1,16 @@
-// The AVX-512 kernels of the float class's rotation matrix and product.
-// The matrix: rows 0 and 1 in
+// The AVX-512 kernel of the float class's rotation matrix: rows 0 and 1 in
 // one register of eight doubles, row 2 and the constant row 3 in another,
 // each element a·b + c·d (exact float products, one fused rounding) scaled
 // and offset in one more multiply-add, and each half of the matrix stored as
-// soon as its conversion ends. The product: as the AVX2 one, with each
-// signed permutation of t one two-source permute from t and its negation.
-// This file is compiled with -mavx512f -mavx512dq -mavx512vl and runs only
+// soon as its conversion ends. The product has no kernel here: built with
+// two-source permutes it took as long as the AVX2 one, which the AVX-512
+// path uses. This file is compiled with -mavx512f -mavx512dq -mavx512vl and runs only
 // where the CPU reports them.
 #include "geometry/detail/RotDispatch.h"
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__) && defined(__AVX512VL__)
 
-// GCC 12's cast and permute intrinsics start from a deliberately undefined
-// register, which its own uninitialised-use warnings then report.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
 #include <immintrin.h>
-
-#include "geometry/divideCheck.h"
 
 namespace geometry {
 namespace detail {
@@ -78,63 +69,9 @@ void floatMatrixAvx512(const float* q, float (&m)[4][4]) noexcept
     _mm256_storeu_ps(&m[2][0], r23);
 }
 
-// a·b + c in one rounding: the 256-bit and scalar forms that AVX-512
-// provides (with every lane selected), as the file is not built for FMA.
-inline __attribute__((always_inline)) __m256d fused(__m256d a, __m256d b, __m256d c) noexcept
-{
-    return _mm256_mask_fmadd_pd(a, 0xF, b, c);
-}
-
-inline __attribute__((always_inline)) __m128d fusedLow(__m128d a, __m128d b, __m128d c) noexcept
-{
-    return _mm_mask_fmadd_sd(a, 1, b, c);
-}
-
-/// productPortable<float>: lane i sums the products of component i in the
-/// order written there, q's components taken in the order w, x, y, z, each
-/// product of two widened floats exact, so that the fused multiply-adds
-/// round as the separate sums do; a subtracted product is added with its t
-/// factor negated.
-void floatProductAvx512(const float* t, const float* q, float* out, const char* signature) noexcept
-{
-    const __m256d tv = _mm256_cvtps_pd(_mm_loadu_ps(t));
-    const __m256d qv = _mm256_cvtps_pd(_mm_loadu_ps(q));
-    // Indices 0..3 pick tx, ty, tz, tw, 4..7 their negations:
-    // (tw, −tz, ty, −tx), (tz, tw, −tx, −ty), (−ty, tx, tw, −tz).
-    const __m256d nt = _mm256_xor_pd(tv, _mm256_set1_pd(-0.0));
-    const __m256d t1 = _mm256_permutex2var_pd(tv, _mm256_set_epi64x(4, 1, 6, 3), nt);
-    const __m256d t2 = _mm256_permutex2var_pd(tv, _mm256_set_epi64x(5, 4, 3, 2), nt);
-    const __m256d t3 = _mm256_permutex2var_pd(tv, _mm256_set_epi64x(6, 3, 0, 5), nt);
-    __m256d r = _mm256_mul_pd(_mm256_permute4x64_pd(qv, _MM_SHUFFLE(3, 3, 3, 3)), tv);
-    r = fused(_mm256_permute4x64_pd(qv, _MM_SHUFFLE(0, 0, 0, 0)), t1, r);
-    r = fused(_mm256_permute4x64_pd(qv, _MM_SHUFFLE(1, 1, 1, 1)), t2, r);
-    r = fused(_mm256_permute4x64_pd(qv, _MM_SHUFFLE(2, 2, 2, 2)), t3, r);
-    // The rounded components, widened again for the squared length, summed
-    // in the order x, y, z, w over exact squares.
-    const __m128 p = _mm256_cvtpd_ps(r);
-    const __m256d pw = _mm256_cvtps_pd(p);
-    const __m128d lo = _mm256_castpd256_pd128(pw);
-    const __m128d hi = _mm256_extractf128_pd(pw, 1);
-    const __m128d y = _mm_unpackhi_pd(lo, lo);
-    const __m128d w = _mm_unpackhi_pd(hi, hi);
-    __m128d sum = _mm_mul_sd(lo, lo);
-    sum = fusedLow(y, y, sum);
-    sum = fusedLow(hi, hi, sum);
-    sum = fusedLow(w, w, sum);
-    const __m128 len = _mm_sqrt_ss(_mm_cvtsd_ss(_mm_setzero_ps(), sum));
-    if (_mm_cvtss_f32(len) > 0) {
-        ::divideCheck(signature, _mm_cvtss_f32(len));
-        const __m128 reciprocal = _mm_div_ss(_mm_set_ss(1.0f), len);
-        _mm_storeu_ps(out, _mm_mul_ps(p, _mm_broadcastss_ps(reciprocal)));
-    } else {
-        _mm_storeu_ps(out, p);
-    }
-}
-
 } // namespace
 
 FloatMatrixKernel avx512FloatMatrixKernel() noexcept { return &floatMatrixAvx512; }
-FloatProductKernel avx512FloatProductKernel() noexcept { return &floatProductAvx512; }
 
 } // namespace rotkernels
 } // namespace detail
@@ -147,7 +84,6 @@ namespace detail {
 namespace rotkernels {
 
 FloatMatrixKernel avx512FloatMatrixKernel() noexcept { return nullptr; }
-FloatProductKernel avx512FloatProductKernel() noexcept { return nullptr; }
 
 } // namespace rotkernels
 } // namespace detail

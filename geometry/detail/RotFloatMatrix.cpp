@@ -2,6 +2,9 @@
 // choice of their kernels (RotDispatch.h): the widest the CPU runs, chosen
 // when the library is loaded; the inline kernels (SSE2 on x86-64, portable
 // elsewhere) until then and on other targets.
+#include <array>
+#include <cstddef>
+
 #include "geometry/SbRotf.h"
 #include "geometry/detail/CpuFeatures.h"
 #include "geometry/detail/RotDispatch.h"
@@ -23,6 +26,16 @@ void floatProductBaseline(const float* t, const float* q, float* out, const char
 static_assert(static_cast<int>(FloatMatrixPath::avx2) == static_cast<int>(CpuLevel::avx2Fma) &&
                   static_cast<int>(FloatMatrixPath::avx512) == static_cast<int>(CpuLevel::avx512),
               "paths and instruction sets out of step");
+
+// The kernel of path p among those of each path (nullptr where this build
+// has none), or nullptr where the CPU does not run that path.
+template <class Kernel>
+Kernel runnable(FloatMatrixPath p, const std::array<Kernel, 3>& byPath) noexcept
+{
+    const auto i = static_cast<std::size_t>(p);
+    if (i >= byPath.size() || byPath[i] == nullptr) return nullptr;
+    return cpuRuns(static_cast<CpuLevel>(p)) ? byPath[i] : nullptr;
+}
 
 template <class Kernel>
 Kernel widest(Kernel (*kernelOf)(FloatMatrixPath) noexcept, Kernel baseline) noexcept
@@ -49,34 +62,14 @@ FloatProductKernel productKernel = &floatProductBaseline;
 
 FloatMatrixKernel floatMatrixKernelOf(FloatMatrixPath p) noexcept
 {
-    FloatMatrixKernel k = nullptr;
-    switch (p) {
-    case FloatMatrixPath::baseline:
-        return &floatMatrixBaseline;
-    case FloatMatrixPath::avx2:
-        k = avx2FloatMatrixKernel();
-        break;
-    case FloatMatrixPath::avx512:
-        k = avx512FloatMatrixKernel();
-        break;
-    }
-    return k != nullptr && cpuRuns(static_cast<CpuLevel>(p)) ? k : nullptr;
+    return runnable<FloatMatrixKernel>(p, {&floatMatrixBaseline, avx2FloatMatrixKernel(), avx512FloatMatrixKernel()});
 }
 
 FloatProductKernel floatProductKernelOf(FloatMatrixPath p) noexcept
 {
-    FloatProductKernel k = nullptr;
-    switch (p) {
-    case FloatMatrixPath::baseline:
-        return &floatProductBaseline;
-    case FloatMatrixPath::avx2:
-        k = avx2FloatProductKernel();
-        break;
-    case FloatMatrixPath::avx512:
-        k = avx512FloatProductKernel();
-        break;
-    }
-    return k != nullptr && cpuRuns(static_cast<CpuLevel>(p)) ? k : nullptr;
+    // The AVX-512 path multiplies with the AVX2 kernel (see
+    // RotFloatAvx512.cpp), so it has no entry of its own.
+    return runnable<FloatProductKernel>(p, {&floatProductBaseline, avx2FloatProductKernel(), nullptr});
 }
 
 void floatProduct(const float* t, const float* q, float* out, const char* signature) noexcept
