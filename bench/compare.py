@@ -2,14 +2,22 @@
 """Side-by-side table of the "<op>/<f|d>/<library>" benchmark rows.
 
 Runs the benchmark executable (or reads the JSON it wrote) and prints, per
-operation and precision, the median CPU time of each library over the
-repetitions and ratio = ours / fastest peer (below 1: faster than every peer).
+operation and precision, the CPU time of each library over the repetitions
+(the median, or with --stat min the fastest) and ratio = ours / fastest peer
+(below 1: faster than every peer).
 
-    bench/compare.py build/bench/bench/geometry_bench [--repetitions 5] [--min-time S] [--filter REGEX]
-    bench/compare.py --json results.json
+The repetitions of all rows are run in random order, so that a burst of load
+on a shared machine falls on every library alike rather than on the rows
+that happened to run during it; on such a machine the fastest repetition
+(--stat min) moves least from run to run.
+
+    bench/compare.py build/bench/bench/geometry_bench [--repetitions 5] [--stat median|min]
+                     [--min-time S] [--filter REGEX]
+    bench/compare.py --json results.json [--stat median|min]
 """
 import argparse
 import json
+import statistics
 import subprocess
 import sys
 
@@ -18,24 +26,34 @@ LIBRARIES = ["ours", "glm", "eigen", "imath"]
 
 def run(binary, repetitions, regex, min_time):
     command = [binary, "--benchmark_filter=" + regex, "--benchmark_format=json",
-               "--benchmark_repetitions=%d" % repetitions, "--benchmark_report_aggregates_only=true"]
+               "--benchmark_repetitions=%d" % repetitions, "--benchmark_enable_random_interleaving=true"]
     if min_time:
         command.append("--benchmark_min_time=%g" % min_time)
     out = subprocess.run(command, check=True, stdout=subprocess.PIPE).stdout
     return json.loads(out)
 
 
-def medians(results):
-    times = {}
+def times_of(results, stat):
+    """{(op, prec, library): ns} from the single repetitions where the JSON
+    has them, else from the median aggregate (JSON written with
+    --benchmark_report_aggregates_only)."""
+    runs = {}
+    aggregates = {}
     for b in results["benchmarks"]:
-        if b.get("aggregate_name", "median") != "median":
-            continue
-        name = b.get("run_name", b["name"]).split("/")
+        name = tuple(b.get("run_name", b["name"]).split("/"))
         if len(name) != 3 or name[2] not in LIBRARIES:
             continue
-        scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b.get("time_unit", "ns")]
-        times[tuple(name)] = b["cpu_time"] * scale
-    return times
+        ns = b["cpu_time"] * {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b.get("time_unit", "ns")]
+        if b.get("run_type", "iteration") == "iteration":
+            runs.setdefault(name, []).append(ns)
+        elif b.get("aggregate_name") == "median":
+            aggregates[name] = ns
+    if not runs:
+        if stat != "median":
+            sys.exit("this JSON holds aggregates only: --stat median is all it can give")
+        return aggregates
+    pick = min if stat == "min" else statistics.median
+    return {name: pick(ts) for name, ts in runs.items()}
 
 
 def main():
@@ -43,6 +61,8 @@ def main():
     ap.add_argument("binary", nargs="?")
     ap.add_argument("--json", help="read this benchmark JSON instead of running the binary")
     ap.add_argument("--repetitions", type=int, default=5)
+    ap.add_argument("--stat", choices=["median", "min"], default="median",
+                    help="per row: the median repetition (default) or the fastest")
     ap.add_argument("--min-time", type=float, help="seconds per repetition (Google Benchmark's default: 0.5)")
     ap.add_argument("--filter", default=r"^[A-Za-z0-9_]+/[fd]/(ours|glm|eigen|imath)$")
     args = ap.parse_args()
@@ -53,7 +73,7 @@ def main():
         results = run(args.binary, args.repetitions, args.filter, args.min_time)
     else:
         ap.error("give the benchmark executable or --json")
-    times = medians(results)
+    times = times_of(results, args.stat)
 
     ops = []
     for op, _, _ in times:
