@@ -335,7 +335,7 @@ const InverseKernels<double>* avx512InverseKernels(double) noexcept
 {
     const InverseKernels<double>* narrower = avx2InverseKernels(0.0);
     if (narrower == nullptr) return nullptr;
-    static const InverseKernels<double> kernels = {&invertAffineAvx512, &invertGeneral};
+    static const InverseKernels<double> kernels = {narrower->affine, &invertGeneral};
     return &kernels;
 }
 
@@ -343,7 +343,7 @@ const InverseKernels<float>* avx512InverseKernels(float) noexcept
 {
     const InverseKernels<float>* narrower = avx2InverseKernels(0.0F);
     if (narrower == nullptr) return nullptr;
-    static const InverseKernels<float> kernels = {&invertAffineAvx512, &invertGeneralFloat};
+    static const InverseKernels<float> kernels = {narrower->affine, &invertGeneralFloat};
     return &kernels;
 }
 

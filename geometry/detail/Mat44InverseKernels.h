@@ -58,11 +58,6 @@ const InverseKernels<double>* avx2InverseKernels(double) noexcept;
 const InverseKernels<float>* avx512InverseKernels(float) noexcept;
 const InverseKernels<double>* avx512InverseKernels(double) noexcept;
 
-// The AVX-512 affine kernels, defined only in builds that have the AVX-512
-// kernels (in a file compiled for AVX-512).
-bool invertAffineAvx512(const float (&m)[4][4], float (&result)[4][4]) noexcept;
-bool invertAffineAvx512(const double (&m)[4][4], double (&result)[4][4]) noexcept;
-
 } // namespace detail
 } // namespace geometry
 
