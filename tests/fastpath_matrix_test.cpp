@@ -1074,8 +1074,12 @@ TYPED_TEST(FastPathAffineInverse, DeterminantEdgesOnEveryKernel)
         // The terms 1, h, u, -h, -h, -2: pos is (1 + h) + u = 1 + u, where
         // 1 + (h + u) would be 1 + 2u; neg is -2 whichever way round.
         {"order of the positive terms", {{1, h, h}, {1, 1, 1}, {1, 2, 1}}, true},
-        // The same with every term's sign flipped: now neg decides.
-        {"order of the negative terms", {{-1, -h, -h}, {1, 1, 1}, {1, 2, 1}}, true},
+        // The terms -1, +0, 2u, -h, -u, +0: neg is (-1 - h) - u = -1 - u,
+        // where -1 - u - h would be -1 - 2u.
+        {"order of the negative terms", {{-1, u, h}, {1, 1, 0}, {1, 4, 1}}, true},
+        // The same with every term's sign flipped: pos from the first term
+        // and the fourth and fifth.
+        {"order of the later positive terms", {{1, -u, -h}, {1, 1, 0}, {1, 4, 1}}, true},
         // The first term is -0 (a positive one); the zeros of the inverse
         // keep the signs the adjugate gives them.
         {"-0 as the first term", {{z, 1, 0}, {1, 0, 0}, {0, 0, 1}}, true},
