@@ -1037,6 +1037,81 @@ TYPED_TEST(FastPathInverse, KernelsInvertRandomMatrices)
 
 } // namespace
 
+// ---- the affine kernels at the edges of the determinant ---------------------
+// The wide affine kernels sum the determinant's terms by sign in lanes, each
+// term added to both sums (as itself or as a zero that changes nothing), and
+// test the ratio det / (pos - neg) against epsilon. Each block below is aimed
+// at one way that could go wrong, on every kernel: the ratio exactly at
+// epsilon and just under it, terms whose order decides how pos or neg
+// rounds, zero terms of either sign (first, or all of them), a determinant
+// that cancels to 0, and non-finite terms.
+
+namespace {
+
+template <class M>
+class FastPathAffineInverse : public ::testing::Test {
+};
+TYPED_TEST_SUITE(FastPathAffineInverse, Matrices, testing_support::PrecisionName);
+
+TYPED_TEST(FastPathAffineInverse, DeterminantEdgesOnEveryKernel)
+{
+    using M = TypeParam;
+    using T = typename M::value_type;
+    const T u = std::numeric_limits<T>::epsilon();
+    const T h = u / 2;
+    const T z = -T(0);
+    const T inf = std::numeric_limits<T>::infinity();
+    const T nan = std::numeric_limits<T>::quiet_NaN();
+    const struct {
+        const char* name;
+        T block[3][3];
+        bool invertible;
+    } cases[] = {
+        // Terms 2 + 2u and -(2 - 2u): det 4u over a magnitude sum of 4.
+        {"ratio at epsilon", {{2 + 2 * u, 1, 0}, {2 - 2 * u, 1, 0}, {0, 0, 1}}, true},
+        // Terms 2 + 4u and -2: det 4u over 4 + 4u.
+        {"ratio just under epsilon", {{2 + 4 * u, 1, 0}, {2, 1, 0}, {0, 0, 1}}, false},
+        // The terms 1, h, u, -h, -h, -2: pos is (1 + h) + u = 1 + u, where
+        // 1 + (h + u) would be 1 + 2u; neg is -2 whichever way round.
+        {"order of the positive terms", {{1, h, h}, {1, 1, 1}, {1, 2, 1}}, true},
+        // The terms -1, +0, 2u, -h, -u, +0: neg is (-1 - h) - u = -1 - u,
+        // where -1 - u - h would be -1 - 2u.
+        {"order of the negative terms", {{-1, u, h}, {1, 1, 0}, {1, 4, 1}}, true},
+        // The same with every term's sign flipped: pos from the first term
+        // and the fourth and fifth.
+        {"order of the later positive terms", {{1, -u, -h}, {1, 1, 0}, {1, 4, 1}}, true},
+        // The first term is -0 (a positive one); the zeros of the inverse
+        // keep the signs the adjugate gives them.
+        {"-0 as the first term", {{z, 1, 0}, {1, 0, 0}, {0, 0, 1}}, true},
+        {"every term a zero, of both signs", {{z, 0, 0}, {0, z, 0}, {0, 0, 1}}, false},
+        // Terms 4, 12, 6 and -12, -4, -6.
+        {"terms that cancel", {{1, 2, 3}, {2, 4, 6}, {1, 1, 1}}, false},
+        {"a NaN term", {{1, 0, 0}, {0, nan, 0}, {0, 0, 1}}, true},
+        // Terms +inf and NaN (inf times 0).
+        {"infinite terms", {{inf, 1, 0}, {1, inf, 0}, {0, 0, 1}}, true},
+        {"an infinite determinant", {{inf, 0, 0}, {0, 2, 0}, {0, 0, -3}}, true},
+    };
+    for (const InversePath path : availableInversePaths()) {
+        SCOPED_TRACE(geometry::detail::inversePathName(path));
+        const ForcedInversePath forced(path);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            Arr<T> a = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {T(0.25), T(-3), T(5), 1}};
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j) a[i][j] = c.block[i][j];
+            Arr<T> want;
+            // The block lands on the side of the test it was built for.
+            ASSERT_EQ(modelInverse(a, want), c.invertible);
+            const M m = fromArray<M>(a);
+            EXPECT_TRUE(sameArray(&m.inverse()[0][0], &want[0][0], 16));
+            M checked = M::identity();
+            EXPECT_EQ(m.inverse(checked), c.invertible);
+        }
+    }
+}
+
+} // namespace
+
 // ---- pivot quotients that round alike ---------------------------------------
 // A kernel that orders the candidate rows some other way than by their
 // rounded quotients |a_jI| / (sum of |a_jk|, k >= I) must still pick the row
