@@ -13,15 +13,19 @@
 //   128-bit (float) or 256-bit (double) part, so a step updates every column
 //   at once: in double a multiply and a masked add per register, in float
 //   one fused multiply-add and its check through double;
-// - the choice of a step is a mask; its lane indexes a small table of
-//   permute indices that spread the pivot row's scaled values over the
-//   columns, and the pivot row itself takes those values through the masked
-//   add or blend that updates the others;
+// - the step's pivot row is spread over the columns by a permute, and the
+//   pivot row itself takes those values through the masked add or blend
+//   that updates the others;
 // - the result is gathered by permutes whose indices fold in the row order.
-// The double pivot search compares the rounded quotients themselves (the
-// AVX2 kernel's cross products saved nothing measurable here and took more
-// instructions); the float one guesses from cross products, a little faster,
-// and checks the guess against the quotients.
+// The double pivot search takes the largest of the rounded quotients with
+// the lane number in their lowest bits: reduced across the lanes, that key
+// is the permute index, so the choice never goes through a mask, a general
+// register and a table (measured on a Zen 5: 5-10 % faster than the table,
+// where cross products, which save the divider, gained nothing). The float
+// search guesses from cross products and looks the guess's permute indices
+// up in a table (there the keys measured slower), and checks the guess
+// against the quotients. The last step has one row left, known a step
+// early: its indices come from the table in both.
 #include "geometry/detail/Mat44InverseKernels.h"
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__) && defined(__AVX512VL__)
@@ -131,8 +135,8 @@ __m512i eliminate(__m512d (&z)[2], __mmask8& live, unsigned& wrong) noexcept
         win = _mm256_mask_cmpeq_epi64_mask(usable, _mm256_and_si256(key, _mm256_set1_epi64x(7)),
                                            _mm256_setr_epi64x(0, 1, 2, 3));
         const __m256d chosen = _mm256_permutexvar_pd(key, quotient);
-        wrong |= static_cast<unsigned>(
-            _mm256_mask_cmp_pd_mask(_kandn_mask8(win, usable), quotient, chosen, _CMP_GE_OQ));
+        wrong |=
+            static_cast<unsigned>(_mm256_mask_cmp_pd_mask(_kandn_mask8(win, usable), quotient, chosen, _CMP_GE_OQ));
     }
     live = _kandn_mask8(win, live);
     const __mmask8 others = _mm512_cmp_epi64_mask(index, _mm512_setr_epi64(0, 1, 2, 3, 4, 5, 6, 7), _MM_CMPINT_NE);
