@@ -20,7 +20,7 @@
 // The double pivot search takes the largest of the rounded quotients with
 // the lane number in their lowest bits: reduced across the lanes, that key
 // is the permute index, so the choice never goes through a mask, a general
-// register and a table (measured on a Zen 5: 5-10 % faster than the table,
+// register and a table (on a Zen 5 a few per cent faster than the table,
 // where cross products, which save the divider, gained nothing). The float
 // search guesses from cross products and looks the guess's permute indices
 // up in a table (there the keys measured slower), and checks the guess
