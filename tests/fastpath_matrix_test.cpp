@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -1208,6 +1209,85 @@ TYPED_TEST(FastPathInverse, PivotQuotientsThatRoundAlike)
     // Every step and pair of rows, each way round.
     EXPECT_EQ(found[0], 10);
     EXPECT_EQ(found[1], 10);
+    for (const InversePath path : availableInversePaths()) {
+        SCOPED_TRACE(geometry::detail::inversePathName(path));
+        const ForcedInversePath forced(path);
+        for (std::size_t n = 0; n < cases.size(); ++n) {
+            const M& m = cases[n];
+            Arr<T> want;
+            const bool invertible = modelInverse(m.get(), want);
+            const M got = m.inverse();
+            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "case " << n;
+            M checked = M::identity();
+            ASSERT_EQ(m.inverse(checked), invertible) << "case " << n;
+        }
+    }
+}
+
+// Two candidates whose rounded quotients are a few ulps apart, either one
+// the larger, at every pair of rows of every step: a kernel that orders the
+// rows by only the leading bits of their quotients (and settles what those
+// bits cannot tell apart some other way) must still pick the larger.
+template <class M>
+std::vector<M> quotientsAFewUlpsApart(int (&found)[2])
+{
+    using T = typename M::value_type;
+    using Bits = typename std::conditional<sizeof(T) == 8, std::uint64_t, std::uint32_t>::type;
+    std::mt19937 rng(917);
+    std::uniform_real_distribution<double> u(-1, 1);
+    std::vector<M> out;
+    found[0] = found[1] = 0;
+    for (int step = 0; step < 3; ++step) {
+        for (int first = step; first < 4; ++first) {
+            for (int second = first + 1; second < 4; ++second) {
+                for (int want = 0; want < 2; ++want) {
+                    // want 1: the later row's quotient is the larger. Several
+                    // gaps and starting bits per pair.
+                    int kept = 0;
+                    for (int attempt = 0; attempt < 400 && kept < 6; ++attempt) {
+                        Arr<T> a = {};
+                        for (int i = 0; i < step; ++i) {
+                            for (int k = 0; k < 4; ++k) a[i][k] = static_cast<T>(u(rng) / 8);
+                            a[i][i] = 4;
+                        }
+                        for (int r = step; r < 4; ++r) {
+                            for (int k = step; k < 4; ++k) a[r][k] = static_cast<T>(u(rng));
+                            a[r][step] = static_cast<T>(std::ldexp(u(rng), -20));
+                        }
+                        a[first][step] = static_cast<T>(1 + u(rng) * 0.5);
+                        for (int k = 0; k < 4; ++k) a[second][k] = a[first][k];
+                        const T toward = (attempt % 2 == 0) == (want == 1) ? std::numeric_limits<T>::infinity()
+                                                                           : -std::numeric_limits<T>::infinity();
+                        for (int n = 0; n <= attempt % 5; ++n)
+                            a[second][step] = std::nextafter(a[second][step], toward);
+                        const T q0 = pivotQuotient(a, first, step);
+                        const T q1 = pivotQuotient(a, second, step);
+                        if (q0 == q1 || (q1 > q0) != (want == 1)) continue;
+                        Bits b0;
+                        Bits b1;
+                        std::memcpy(&b0, &q0, sizeof b0);
+                        std::memcpy(&b1, &q1, sizeof b1);
+                        if ((b0 > b1 ? b0 - b1 : b1 - b0) > 7) continue;
+                        ++kept;
+                        out.push_back(fromArray<M>(a));
+                    }
+                    found[want] += kept;
+                }
+            }
+        }
+    }
+    return out;
+}
+
+TYPED_TEST(FastPathInverse, PivotQuotientsAFewUlpsApart)
+{
+    using M = TypeParam;
+    using T = typename M::value_type;
+    int found[2];
+    const std::vector<M> cases = quotientsAFewUlpsApart<M>(found);
+    // Six per step, pair of rows and direction.
+    EXPECT_EQ(found[0], 60);
+    EXPECT_EQ(found[1], 60);
     for (const InversePath path : availableInversePaths()) {
         SCOPED_TRACE(geometry::detail::inversePathName(path));
         const ForcedInversePath forced(path);

@@ -13,15 +13,19 @@
 //   128-bit (float) or 256-bit (double) part, so a step updates every column
 //   at once: in double a multiply and a masked add per register, in float
 //   one fused multiply-add and its check through double;
-// - the choice of a step is a mask; its lane indexes a small table of
-//   permute indices that spread the pivot row's scaled values over the
-//   columns, and the pivot row itself takes those values through the masked
-//   add or blend that updates the others;
+// - the step's pivot row is spread over the columns by a permute, and the
+//   pivot row itself takes those values through the masked add or blend
+//   that updates the others;
 // - the result is gathered by permutes whose indices fold in the row order.
-// The double pivot search compares the rounded quotients themselves (the
-// AVX2 kernel's cross products saved nothing measurable here and took more
-// instructions); the float one guesses from cross products, a little faster,
-// and checks the guess against the quotients.
+// The double pivot search takes the largest of the rounded quotients with
+// the lane number in their lowest bits: reduced across the lanes, that key
+// is the permute index, so the choice never goes through a mask, a general
+// register and a table (on a Zen 5 a few per cent faster than the table,
+// where cross products, which save the divider, gained nothing). The float
+// search guesses from cross products and looks the guess's permute indices
+// up in a table (there the keys measured slower), and checks the guess
+// against the quotients. The last step has one row left, known a step
+// early: its indices come from the table in both.
 #include "geometry/detail/Mat44InverseKernels.h"
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__) && defined(__AVX512VL__)
@@ -92,30 +96,42 @@ __m512i eliminate(__m512d (&z)[2], __mmask8& live, unsigned& wrong) noexcept
     const __m256d head = magnitude(col);
     const __m256d reciprocal = _mm256_div_pd(_mm256_set1_pd(1.0), col);
     __mmask8 win;
+    __m512i index;
     if constexpr (I == 3) {
         win = _mm256_mask_cmp_pd_mask(live, head, _mm256_setzero_pd(), _CMP_GT_OQ) &
               _mm256_cmp_pd_mask(head, _mm256_set1_pd(std::numeric_limits<double>::infinity()), _CMP_LT_OQ);
+        // The last step has one row left, known since the step before.
+        index = spreadIndex(live);
     } else {
         __m256d sum = head;
         if constexpr (I + 1 < 4) sum = _mm256_add_pd(sum, magnitude(column < I + 1 < 4 ? I + 1 : 3 > (z)));
         if constexpr (I + 2 < 4) sum = _mm256_add_pd(sum, magnitude(column < I + 2 < 4 ? I + 2 : 3 > (z)));
         if constexpr (I + 3 < 4) sum = _mm256_add_pd(sum, magnitude(column < I + 3 < 4 ? I + 3 : 3 > (z)));
-        // The quotients themselves: a quotient counts only above 0, which
-        // also keeps out NaN (a zero or non-finite sum).
+        // A quotient counts only above 0, which also keeps out NaN (a zero
+        // or non-finite sum).
         const __m256d quotient = _mm256_div_pd(head, sum);
         const __mmask8 usable = _mm256_mask_cmp_pd_mask(live, quotient, _mm256_setzero_pd(), _CMP_GT_OQ);
-        const __m256d ratio = _mm256_maskz_mov_pd(usable, quotient);
-        // The lanes whose ratio is not below any other's: the largest, one
-        // lane unless rows tie, which the order of the rows would settle.
-        win = _kand_mask8(_mm256_mask_cmp_pd_mask(usable, ratio, rotate<1>(ratio), _CMP_GE_OQ),
-                          _kand_mask8(_mm256_cmp_pd_mask(ratio, rotate<2>(ratio), _CMP_GE_OQ),
-                                      _mm256_cmp_pd_mask(ratio, rotate<3>(ratio), _CMP_GE_OQ)));
-        const unsigned lanes = win;
-        wrong |= lanes & (lanes - 1);
+        // Positive doubles order as their bits do. With the lane number in
+        // the lowest three bits (0 for a lane that cannot win), the largest
+        // key, reduced across the lanes, is the spread index itself: the
+        // choice never leaves the vector registers. Quotients that differ
+        // only in those bits, ties among them, may be ordered wrongly; the
+        // check below sends them to the scalar kernel.
+        __m256i key = _mm256_maskz_ternarylogic_epi64(usable, _mm256_castpd_si256(quotient), _mm256_set1_epi64x(~7),
+                                                      _mm256_setr_epi64x(0, 1, 2, 3), 0xEA);
+        key = _mm256_max_epi64(key, _mm256_permute4x64_epi64(key, 0x4E));
+        key = _mm256_max_epi64(key, _mm256_shuffle_epi32(key, 0x4E));
+        index = _mm512_ternarylogic_epi64(_mm512_broadcast_i64x4(key), _mm512_set1_epi64(7),
+                                          _mm512_setr_epi64(0, 0, 0, 0, 4, 4, 4, 4), 0xEA);
+        // The check, off the chain: the chosen lane is usable and every
+        // other usable lane's quotient is below its own.
+        win = _mm256_mask_cmpeq_epi64_mask(usable, _mm256_and_si256(key, _mm256_set1_epi64x(7)),
+                                           _mm256_setr_epi64x(0, 1, 2, 3));
+        const __m256d chosen = _mm256_permutexvar_pd(key, quotient);
+        wrong |=
+            static_cast<unsigned>(_mm256_mask_cmp_pd_mask(_kandn_mask8(win, usable), quotient, chosen, _CMP_GE_OQ));
     }
-    const __mmask8 pivot = I == 3 ? live : win;
     live = _kandn_mask8(win, live);
-    const __m512i index = spreadIndex(pivot);
     const __mmask8 others = _mm512_cmp_epi64_mask(index, _mm512_setr_epi64(0, 1, 2, 3, 4, 5, 6, 7), _MM_CMPINT_NE);
 
     const __m512d twice = _mm512_insertf64x4(_mm512_castpd256_pd512(reciprocal), reciprocal, 1);
