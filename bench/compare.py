@@ -75,10 +75,14 @@ def main():
         ap.error("give the benchmark executable or --json")
     times = times_of(results, args.stat)
 
-    ops = []
-    for op, _, _ in times:
-        if op not in ops:
-            ops.append(op)
+    # Operations in the order the binary registers them (with the repetitions
+    # interleaved, the order of the rows in the JSON is random).
+    first = {}
+    for b in results["benchmarks"]:
+        op = b.get("run_name", b["name"]).split("/")[0]
+        first.setdefault(op, b.get("family_index", len(first)))
+        first[op] = min(first[op], b.get("family_index", first[op]))
+    ops = sorted({op for op, _, _ in times}, key=lambda op: first.get(op, 0))
     print("| operation | prec | " + " | ".join(LIBRARIES) + " | ratio |")
     print("|---|---|" + "---:|" * (len(LIBRARIES) + 1))
     for op in ops:
