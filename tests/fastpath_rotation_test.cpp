@@ -803,4 +803,40 @@ TYPED_TEST(FastPathRotation, SlerpMatchesModel)
     }
 }
 
+// The blend's length at the ends of the float range, where the final
+// normalisation's squared length rounds to zero (the quaternion is left as
+// it is), to a subnormal, or overflows (the reciprocal of an infinite
+// length is zero): whole quaternions scaled, both of them or one.
+TYPED_TEST(FastPathRotation, SlerpBlendOfExtremeLengthMatchesModel)
+{
+    using Rot = typename TypeParam::Rot;
+    using T = typename TypeParam::T;
+    std::mt19937 rng(107);
+    const T scales[] = {T(0), T(1e-25), T(1e-21), T(3e-20), T(1e19), T(1e20), T(1e30)};
+    const T ts[] = {T(0), T(0.3), T(1), T(1.5), T(-0.25)};
+    for (int n = 0; n < 40; ++n) {
+        T a[4], b[4];
+        randomQuaternion(rng, a);
+        randomQuaternion(rng, b);
+        for (const T scale : scales) {
+            T sa[4], sb[4];
+            for (int i = 0; i < 4; ++i) {
+                sa[i] = rd<T>(double(a[i]) * scale);
+                sb[i] = rd<T>(double(b[i]) * scale);
+            }
+            for (const T t : ts) {
+                for (int which = 0; which < 3; ++which) {
+                    const T(&qa)[4] = which == 2 ? a : sa;
+                    const T(&qb)[4] = which == 1 ? b : sb;
+                    T want[4];
+                    modelSlerp(qa, qb, t, want);
+                    const Rot got = Rot::slerp(rawRot<Rot>(qa), rawRot<Rot>(qb), t);
+                    EXPECT_TRUE(sameBitsN(got.get(), want, 4))
+                        << "a = " << show(qa, 4) << "\nb = " << show(qb, 4) << "\nt = " << describe(t);
+                }
+            }
+        }
+    }
+}
+
 } // namespace

@@ -37,9 +37,13 @@ double crAcos(double x) noexcept;
 float crSinToFloat(double x) noexcept;
 /// float(crSin(x)) and float(crCos(x)).
 void crSinCosToFloat(double x, float& sinX, float& cosX) noexcept;
-/// Three floats, returned in registers rather than through memory.
+/// Three floats in the first lanes of one 16-byte vector (the fourth is
+/// unspecified): returned in one register, where a plain array of three came
+/// back split over two and was put together through memory on both sides of
+/// the call, on slerp's critical path. v[i] reads lane i.
 struct FloatTriple {
-    float v[3];
+    typedef float Lanes __attribute__((vector_size(16)));
+    Lanes v;
 };
 /// float(crSin(x0)), float(crSin(x1)), float(crSin(x2)), evaluated side by
 /// side.

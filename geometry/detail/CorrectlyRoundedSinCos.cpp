@@ -1421,7 +1421,7 @@ template <class V>
 [[gnu::noinline]] FloatTriple sin3ToFloatOneByOne(double x0, double x1, double x2) noexcept
 {
     const double x[3] = {x0, x1, x2};
-    FloatTriple out;
+    FloatTriple out{};
     for (int i = 0; i < 3; ++i) {
         bool ok;
         out.v[i] = sinToFloatFast(x[i], ok);
@@ -1467,7 +1467,7 @@ GEOMETRY_TARGET_WIDE FloatTriple sin3ToFloatWide(double x0, double x1, double x2
     const Float4Bits decided = (Float4Bits)down == (Float4Bits)up;
     const QuadBits quarter = (x >= 0x1p-26) & (x <= 1.5708);
     if (decided[0] & decided[1] & decided[2] & static_cast<std::int32_t>(quarter[0] & quarter[1] & quarter[2]))
-        return {{up[0], up[1], up[2]}};
+        return {up};
     return sin3ToFloatOneByOne(x0, x1, x2);
 }
 #endif
@@ -1580,7 +1580,7 @@ FloatTriple crSin3ToFloat(double x0, double x1, double x2) noexcept
     const double v2 =
         floatEstimate(sinTable[j2][0], sinTable[512 - j2][0], quarterReduced(x2, shifted2), 0x1p-74, err2);
     bool ok[3];
-    FloatTriple out;
+    FloatTriple out{};
     out.v[0] = floatIfDecided(v01[0], err01[0], ok[0]);
     out.v[1] = floatIfDecided(v01[1], err01[1], ok[1]);
     out.v[2] = floatIfDecided(v2, err2, ok[2]);

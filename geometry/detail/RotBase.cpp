@@ -141,28 +141,58 @@ Self RotBase<T, Self>::slerp(const Self& rot0, const Self& rot1, T t) noexcept
         // second take their arguments as they are (θ is a T), the third
         // rounds its argument to T first.
         const Wide args[3] = {Wide(theta), (Wide(1) - t) * theta, Wide(narrow<T>(Wide(t) * theta))};
-        T sines[3];
+        // Quotients of two T values: T's own divider gives the same bits.
         if constexpr (std::is_same<T, float>::value) {
+            // The lanes are read where they are used, so that the sines stay
+            // in their register.
             const FloatTriple r = crSin3ToFloat(args[0], args[1], args[2]);
-            for (int i = 0; i < 3; ++i) sines[i] = r.v[i];
+            if (r.v[0] > Epsilon<float>::value) {
+                w0 = quotientOf(r.v[1], r.v[0]);
+                w1 = quotientOf(r.v[2], r.v[0]);
+            }
         } else {
+            T sines[3];
             crSin3(args, sines);
-        }
-        const T s = sines[0];
-        if (s > Epsilon<float>::value) {
-            // Quotients of two T values: T's own divider gives the same bits.
-            w0 = quotientOf(sines[1], s);
-            w1 = quotientOf(sines[2], s);
+            const T s = sines[0];
+            if (s > Epsilon<float>::value) {
+                w0 = quotientOf(sines[1], s);
+                w1 = quotientOf(sines[2], s);
+            }
         }
     }
     // w0·from + w1·to, each product and the sum rounded to T, then
     // normalised as set() does.
-    T q[4];
-    for (int i = 0; i < 4; ++i) q[i] = narrow<T>(Wide(narrow<T>(Wide(w0) * from[i])) + narrow<T>(Wide(w1) * to[i]));
-    scaleToUnit(q, Vec4::divideSignature);
-    Self r;
-    r.quaternion.set(q[0], q[1], q[2], q[3]);
-    return r;
+    if constexpr (std::is_same<T, float>::value) {
+        // On four float lanes: a float product and sum of floats round as
+        // the double ones do. Then scaleToUnit's statement: the squares of
+        // the lanes widened to double two at a time (exact), summed in the
+        // same order, the float root, reciprocal and products.
+        typedef float Lanes4 __attribute__((vector_size(16)));
+        typedef double Wide2 __attribute__((vector_size(16)));
+        Lanes4 fromv, tov;
+        std::memcpy(&fromv, &from[0], sizeof fromv);
+        std::memcpy(&tov, to, sizeof tov);
+        Lanes4 qv = w0 * fromv + w1 * tov;
+        const Wide2 lo = __builtin_convertvector(__builtin_shufflevector(qv, qv, 0, 1), Wide2);
+        const Wide2 hi = __builtin_convertvector(__builtin_shufflevector(qv, qv, 2, 3), Wide2);
+        const Wide2 lo2 = lo * lo;
+        const Wide2 hi2 = hi * hi;
+        const T len = rootOf(narrow<T>(((lo2[0] + lo2[1]) + hi2[0]) + hi2[1]));
+        if (len > 0) {
+            ::divideCheck(Vec4::divideSignature, len);
+            qv *= quotientOf(T(1), len);
+        }
+        Self r;
+        r.quaternion.set(qv[0], qv[1], qv[2], qv[3]);
+        return r;
+    } else {
+        T q[4];
+        for (int i = 0; i < 4; ++i) q[i] = narrow<T>(Wide(narrow<T>(Wide(w0) * from[i])) + narrow<T>(Wide(w1) * to[i]));
+        scaleToUnit(q, Vec4::divideSignature);
+        Self r;
+        r.quaternion.set(q[0], q[1], q[2], q[3]);
+        return r;
+    }
 }
 
 template <class T, class Self>

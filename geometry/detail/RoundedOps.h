@@ -31,7 +31,10 @@ namespace detail {
 inline float rootOf(float x) noexcept
 {
 #ifdef GEOMETRY_ROUNDEDOPS_SSE2
-    return _mm_cvtss_f32(_mm_sqrt_ss(_mm_set_ss(x)));
+    // x in every lane rather than _mm_set_ss's zeros above it: GCC builds
+    // that vector through a general register (two moves on the way to the
+    // root), the broadcast is one shuffle.
+    return _mm_cvtss_f32(_mm_sqrt_ss(_mm_set1_ps(x)));
 #else
     return std::sqrt(x);
 #endif
