@@ -42,8 +42,14 @@ void crSinCosToFloat(double x, float& sinX, float& cosX) noexcept;
 /// back split over two and was put together through memory on both sides of
 /// the call, on slerp's critical path. v[i] reads lane i.
 struct FloatTriple {
+#if defined(__GNUC__) || defined(__clang__)
     typedef float Lanes __attribute__((vector_size(16)));
     Lanes v;
+#else
+    // Other compilers only read this header (the library is built with GCC
+    // or Clang).
+    float v[4];
+#endif
 };
 /// float(crSin(x0)), float(crSin(x1)), float(crSin(x2)), evaluated side by
 /// side.

@@ -173,8 +173,8 @@ Self RotBase<T, Self>::slerp(const Self& rot0, const Self& rot1, T t) noexcept
         std::memcpy(&fromv, &from[0], sizeof fromv);
         std::memcpy(&tov, to, sizeof tov);
         Lanes4 qv = w0 * fromv + w1 * tov;
-        const Wide2 lo = __builtin_convertvector(__builtin_shufflevector(qv, qv, 0, 1), Wide2);
-        const Wide2 hi = __builtin_convertvector(__builtin_shufflevector(qv, qv, 2, 3), Wide2);
+        const Wide2 lo = {qv[0], qv[1]};
+        const Wide2 hi = {qv[2], qv[3]};
         const Wide2 lo2 = lo * lo;
         const Wide2 hi2 = hi * hi;
         const T len = rootOf(narrow<T>(((lo2[0] + lo2[1]) + hi2[0]) + hi2[1]));
