@@ -1200,15 +1200,12 @@ std::vector<M> roundedQuotientTies(int (&found)[2])
     return out;
 }
 
-TYPED_TEST(FastPathInverse, PivotQuotientsThatRoundAlike)
+// Each case's inverse, and the checked inverse's verdict, on every inverse
+// path, bit for bit against the model.
+template <class M>
+void expectEveryInversePathMatchesTheModel(const std::vector<M>& cases)
 {
-    using M = TypeParam;
     using T = typename M::value_type;
-    int found[2];
-    const std::vector<M> cases = roundedQuotientTies<M>(found);
-    // Every step and pair of rows, each way round.
-    EXPECT_EQ(found[0], 10);
-    EXPECT_EQ(found[1], 10);
     for (const InversePath path : availableInversePaths()) {
         SCOPED_TRACE(geometry::detail::inversePathName(path));
         const ForcedInversePath forced(path);
@@ -1222,6 +1219,17 @@ TYPED_TEST(FastPathInverse, PivotQuotientsThatRoundAlike)
             ASSERT_EQ(m.inverse(checked), invertible) << "case " << n;
         }
     }
+}
+
+TYPED_TEST(FastPathInverse, PivotQuotientsThatRoundAlike)
+{
+    using M = TypeParam;
+    int found[2];
+    const std::vector<M> cases = roundedQuotientTies<M>(found);
+    // Every step and pair of rows, each way round.
+    EXPECT_EQ(found[0], 10);
+    EXPECT_EQ(found[1], 10);
+    expectEveryInversePathMatchesTheModel(cases);
 }
 
 // Two candidates whose rounded quotients are a few ulps apart, either one
@@ -1282,25 +1290,12 @@ std::vector<M> quotientsAFewUlpsApart(int (&found)[2])
 TYPED_TEST(FastPathInverse, PivotQuotientsAFewUlpsApart)
 {
     using M = TypeParam;
-    using T = typename M::value_type;
     int found[2];
     const std::vector<M> cases = quotientsAFewUlpsApart<M>(found);
     // Six per step, pair of rows and direction.
     EXPECT_EQ(found[0], 60);
     EXPECT_EQ(found[1], 60);
-    for (const InversePath path : availableInversePaths()) {
-        SCOPED_TRACE(geometry::detail::inversePathName(path));
-        const ForcedInversePath forced(path);
-        for (std::size_t n = 0; n < cases.size(); ++n) {
-            const M& m = cases[n];
-            Arr<T> want;
-            const bool invertible = modelInverse(m.get(), want);
-            const M got = m.inverse();
-            ASSERT_TRUE(sameArray(&got[0][0], &want[0][0], 16)) << "case " << n;
-            M checked = M::identity();
-            ASSERT_EQ(m.inverse(checked), invertible) << "case " << n;
-        }
-    }
+    expectEveryInversePathMatchesTheModel(cases);
 }
 
 } // namespace
