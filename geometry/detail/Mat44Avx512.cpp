@@ -9,6 +9,7 @@
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__) && defined(__AVX512VL__)
 
+#include "geometry/detail/Avx512Intrinsics.h"
 #include "geometry/detail/Mat44Kernels.h"
 
 namespace geometry {

@@ -30,7 +30,7 @@
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__) && defined(__AVX512VL__)
 
-#include <immintrin.h>
+#include "geometry/detail/Avx512Intrinsics.h"
 
 #include <cstdint>
 #include <limits>
