@@ -1148,6 +1148,28 @@ T pivotQuotient(const Arr<T>& a, int r, int step)
     return static_cast<T>(std::fabs(a[r][step]) / sum);
 }
 
+// A matrix whose pivot search at `step` meets rows first and second as
+// equal leading candidates: the earlier steps pivot on their own diagonal,
+// the other candidates' heads trail far behind, and row second is a copy of
+// row first (for the caller to nudge).
+template <class T>
+void candidatePair(Arr<T>& a, std::mt19937& rng, std::uniform_real_distribution<double>& u, int step, int first,
+                   int second)
+{
+    for (auto& row : a)
+        for (T& x : row) x = 0;
+    for (int i = 0; i < step; ++i) {
+        for (int k = 0; k < 4; ++k) a[i][k] = static_cast<T>(u(rng) / 8);
+        a[i][i] = 4;
+    }
+    for (int r = step; r < 4; ++r) {
+        for (int k = step; k < 4; ++k) a[r][k] = static_cast<T>(u(rng));
+        a[r][step] = static_cast<T>(std::ldexp(u(rng), -20));
+    }
+    a[first][step] = static_cast<T>(1 + u(rng) * 0.5);
+    for (int k = 0; k < 4; ++k) a[second][k] = a[first][k];
+}
+
 template <class M>
 std::vector<M> roundedQuotientTies(int (&found)[2])
 {
@@ -1162,20 +1184,10 @@ std::vector<M> roundedQuotientTies(int (&found)[2])
                 for (int want = 0; want < 2; ++want) {
                     // want 1: the later row's exact quotient is the larger.
                     for (int attempt = 0; attempt < 4000; ++attempt) {
-                        Arr<T> a = {};
-                        for (int i = 0; i < step; ++i) {
-                            for (int k = 0; k < 4; ++k) a[i][k] = static_cast<T>(u(rng) / 8);
-                            a[i][i] = 4;
-                        }
-                        for (int r = step; r < 4; ++r) {
-                            for (int k = step; k < 4; ++k) a[r][k] = static_cast<T>(u(rng));
-                            // The other candidates trail far behind.
-                            a[r][step] = static_cast<T>(std::ldexp(u(rng), -20));
-                        }
-                        // The pair: one row and a copy nudged by an ulp or two
-                        // in its head and somewhere in its tail.
-                        a[first][step] = static_cast<T>(1 + u(rng) * 0.5);
-                        for (int k = 0; k < 4; ++k) a[second][k] = a[first][k];
+                        Arr<T> a;
+                        candidatePair(a, rng, u, step, first, second);
+                        // The copy nudged by an ulp or two in its head and
+                        // somewhere in its tail.
                         const T up = std::numeric_limits<T>::infinity();
                         a[second][step] = std::nextafter(a[second][step], attempt % 2 ? up : -up);
                         const int tail = step + 1 + attempt % (3 - step);
@@ -1253,17 +1265,8 @@ std::vector<M> quotientsAFewUlpsApart(int (&found)[2])
                     // gaps and starting bits per pair.
                     int kept = 0;
                     for (int attempt = 0; attempt < 400 && kept < 6; ++attempt) {
-                        Arr<T> a = {};
-                        for (int i = 0; i < step; ++i) {
-                            for (int k = 0; k < 4; ++k) a[i][k] = static_cast<T>(u(rng) / 8);
-                            a[i][i] = 4;
-                        }
-                        for (int r = step; r < 4; ++r) {
-                            for (int k = step; k < 4; ++k) a[r][k] = static_cast<T>(u(rng));
-                            a[r][step] = static_cast<T>(std::ldexp(u(rng), -20));
-                        }
-                        a[first][step] = static_cast<T>(1 + u(rng) * 0.5);
-                        for (int k = 0; k < 4; ++k) a[second][k] = a[first][k];
+                        Arr<T> a;
+                        candidatePair(a, rng, u, step, first, second);
                         const T toward = (attempt % 2 == 0) == (want == 1) ? std::numeric_limits<T>::infinity()
                                                                            : -std::numeric_limits<T>::infinity();
                         for (int n = 0; n <= attempt % 5; ++n)

@@ -3,9 +3,10 @@
 // each element a·b + c·d (exact float products, one fused rounding) scaled
 // and offset in one more multiply-add, and each half of the matrix stored as
 // soon as its conversion ends. The product has no kernel here: built with
-// two-source permutes it took as long as the AVX2 one, which the AVX-512
-// path uses. This file is compiled with -mavx512f -mavx512dq -mavx512vl and runs only
-// where the CPU reports them.
+// two-source permutes it was no faster than the AVX2 one in a tight loop and
+// a third slower in the side-by-side benchmark on a Zen 5, so the AVX-512
+// path uses the AVX2 kernel. This file is compiled with -mavx512f
+// -mavx512dq -mavx512vl and runs only where the CPU reports them.
 #include "geometry/detail/RotDispatch.h"
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__) && defined(__AVX512VL__)
