@@ -10,6 +10,7 @@
 
 #include <immintrin.h>
 
+#include "geometry/detail/RotFloatWide.h"
 #include "geometry/divideCheck.h"
 
 namespace geometry {
@@ -19,17 +20,8 @@ namespace {
 
 void floatMatrixAvx2(const float* q, float (&m)[4][4]) noexcept
 {
-    // The squared length summed in the order x, y, z, w, rounded to float,
-    // and its float root.
     const __m128 qv = _mm_loadu_ps(q);
-    const __m256d wide = _mm256_cvtps_pd(qv);
-    const __m256d squares = _mm256_mul_pd(wide, wide);
-    const __m128d lo = _mm256_castpd256_pd128(squares);
-    const __m128d hi = _mm256_extractf128_pd(squares, 1);
-    __m128d sum = _mm_add_sd(lo, _mm_unpackhi_pd(lo, lo));
-    sum = _mm_add_sd(sum, hi);
-    sum = _mm_add_sd(sum, _mm_unpackhi_pd(hi, hi));
-    const __m128 len = _mm_sqrt_ss(_mm_cvtsd_ss(_mm_setzero_ps(), sum));
+    const __m128 len = floatLengthOf(qv);
     if (!(_mm_cvtss_f32(len) > 1.1920928955078125e-07f)) {
         _mm_storeu_ps(m[0], _mm_set_ss(1.0f));
         _mm_storeu_ps(m[1], _mm_set_ps(0, 0, 1, 0));
@@ -81,19 +73,9 @@ void floatProductAvx2(const float* t, const float* q, float* out, const char* si
     r = _mm256_fmadd_pd(_mm256_permute4x64_pd(qv, _MM_SHUFFLE(0, 0, 0, 0)), t1, r);
     r = _mm256_fmadd_pd(_mm256_permute4x64_pd(qv, _MM_SHUFFLE(1, 1, 1, 1)), t2, r);
     r = _mm256_fmadd_pd(_mm256_permute4x64_pd(qv, _MM_SHUFFLE(2, 2, 2, 2)), t3, r);
-    // The rounded components, widened again for the squared length, summed
-    // in the order x, y, z, w over exact squares.
+    // The rounded components, then their length.
     const __m128 p = _mm256_cvtpd_ps(r);
-    const __m256d pw = _mm256_cvtps_pd(p);
-    const __m128d lo = _mm256_castpd256_pd128(pw);
-    const __m128d hi = _mm256_extractf128_pd(pw, 1);
-    const __m128d y = _mm_unpackhi_pd(lo, lo);
-    const __m128d w = _mm_unpackhi_pd(hi, hi);
-    __m128d sum = _mm_mul_sd(lo, lo);
-    sum = _mm_fmadd_sd(y, y, sum);
-    sum = _mm_fmadd_sd(hi, hi, sum);
-    sum = _mm_fmadd_sd(w, w, sum);
-    const __m128 len = _mm_sqrt_ss(_mm_cvtsd_ss(_mm_setzero_ps(), sum));
+    const __m128 len = floatLengthOf(p);
     if (_mm_cvtss_f32(len) > 0) {
         ::divideCheck(signature, _mm_cvtss_f32(len));
         const __m128 reciprocal = _mm_div_ss(_mm_set_ss(1.0f), len);

@@ -12,6 +12,7 @@
 #if defined(__AVX512F__) && defined(__AVX512DQ__) && defined(__AVX512VL__)
 
 #include "geometry/detail/Avx512Intrinsics.h"
+#include "geometry/detail/RotFloatWide.h"
 
 namespace geometry {
 namespace detail {
@@ -20,17 +21,8 @@ namespace {
 
 void floatMatrixAvx512(const float* q, float (&m)[4][4]) noexcept
 {
-    // The squared length summed in the order x, y, z, w, rounded to float,
-    // and its float root.
     const __m128 qv = _mm_loadu_ps(q);
-    const __m256d wide = _mm256_cvtps_pd(qv);
-    const __m256d squares = _mm256_mul_pd(wide, wide);
-    const __m128d lo = _mm256_castpd256_pd128(squares);
-    const __m128d hi = _mm256_extractf128_pd(squares, 1);
-    __m128d sum = _mm_add_sd(lo, _mm_unpackhi_pd(lo, lo));
-    sum = _mm_add_sd(sum, hi);
-    sum = _mm_add_sd(sum, _mm_unpackhi_pd(hi, hi));
-    const __m128 len = _mm_sqrt_ss(_mm_cvtsd_ss(_mm_setzero_ps(), sum));
+    const __m128 len = floatLengthOf(qv);
     if (!(_mm_cvtss_f32(len) > 1.1920928955078125e-07f)) {
         _mm512_storeu_ps(&m[0][0], _mm512_set_ps(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1));
         return;
