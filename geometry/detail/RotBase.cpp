@@ -22,8 +22,7 @@ Self& RotBase<T, Self>::setAxisAngle(const Vec3& axis, T radians) noexcept
 {
     // The axis is normalised before sin and cos are called: it does not
     // depend on them and runs in their shadow.
-    T n[3] = {axis[0], axis[1], axis[2]};
-    rotkernels::scaleToUnit(n, Vec3::divideSignature);
+    const rotkernels::UnitAxis<T> n(&axis[0], Vec3::divideSignature);
     const T half = narrow<T>(Wide(radians) / 2);
     // One reduction for both: the same bits as cosOf(half) and sinOf(half).
     // The float class needs them only rounded to float, which a shorter
@@ -34,7 +33,7 @@ Self& RotBase<T, Self>::setAxisAngle(const Vec3& axis, T radians) noexcept
     } else {
         crSinCos(Wide(half), s, w);
     }
-    quaternion.set(narrow<T>(Wide(n[0]) * s), narrow<T>(Wide(n[1]) * s), narrow<T>(Wide(n[2]) * s), w);
+    n.toQuaternion(s, w, &quaternion[0]);
     return self();
 }
 
@@ -160,8 +159,11 @@ Self RotBase<T, Self>::slerp(const Self& rot0, const Self& rot1, T t) noexcept
             }
         }
     }
+    // w0·from + w1·to, normalised as set() does.
+    T q[4];
+    rotkernels::blendToUnit(w0, &from[0], w1, to, q, Vec4::divideSignature);
     Self r;
-    rotkernels::blendToUnit(w0, &from[0], w1, to, &r.quaternion[0], Vec4::divideSignature);
+    r.quaternion.set(q[0], q[1], q[2], q[3]);
     return r;
 }
 

@@ -370,26 +370,68 @@ inline void unitQuaternion(T x, T y, T z, T w, T* out, const char* signature) no
     for (int i = 0; i < 4; ++i) out[i] = q[i];
 }
 
-/// out = w0·a + w1·b over four components, each product and each sum
-/// rounded to T, then scaled to unit length as scaleToUnit does. For float
-/// where the target has SSE2 the blend runs on float lanes: a float product
-/// or sum of two floats rounds as the double one does.
+/// q = w0·a + w1·b over four components, each product and each sum rounded
+/// to T, then scaled to unit length as scaleToUnit does. For float where
+/// the target has SSE2 the blend runs on float lanes: a float product or sum
+/// of two floats rounds as the double one does.
 template <class T>
-inline void blendToUnit(T w0, const T* a, T w1, const T* b, T* out, const char* signature) noexcept
+inline void blendToUnit(T w0, const T* a, T w1, const T* b, T (&q)[4], const char* signature) noexcept
 {
 #ifdef GEOMETRY_ROTKERNELS_SSE2
     if constexpr (std::is_same<T, float>::value) {
-        const __m128 q =
+        const __m128 v =
             _mm_add_ps(_mm_mul_ps(_mm_set1_ps(w0), _mm_loadu_ps(a)), _mm_mul_ps(_mm_set1_ps(w1), _mm_loadu_ps(b)));
-        _mm_storeu_ps(out, sse2::scaleLanesToUnit(q, signature));
+        _mm_storeu_ps(q, sse2::scaleLanesToUnit(v, signature));
         return;
     }
 #endif
-    T q[4];
     for (int i = 0; i < 4; ++i) q[i] = narrow<T>(Wide(narrow<T>(Wide(w0) * a[i])) + narrow<T>(Wide(w1) * b[i]));
     scaleToUnit(q, signature);
-    for (int i = 0; i < 4; ++i) out[i] = q[i];
 }
+
+/// setAxisAngle's axis: the three values scaled to unit length as
+/// scaleToUnit does, then each multiplied by the sine (rounded to T) into a
+/// quaternion whose w is the cosine.
+template <class T>
+class UnitAxis {
+public:
+    UnitAxis(const T* v, const char* signature) noexcept : n{v[0], v[1], v[2]} { scaleToUnit(n, signature); }
+    void toQuaternion(T s, T w, T* out) const noexcept
+    {
+        out[0] = productOf(n[0], s);
+        out[1] = productOf(n[1], s);
+        out[2] = productOf(n[2], s);
+        out[3] = w;
+    }
+
+private:
+    T n[3];
+};
+
+#ifdef GEOMETRY_ROTKERNELS_SSE2
+/// The float axis on the lanes (x, y, z, 0). The fourth square, +0, comes
+/// last in the sum and leaves it as it is: a sum of squares is never -0,
+/// and +0 added to a NaN, an infinity or any other value gives that value.
+/// The length, and so the division hook's argument, is the three values'.
+template <>
+class UnitAxis<float> {
+public:
+    UnitAxis(const float* v, const char* signature) noexcept
+        : n(sse2::scaleLanesToUnit(_mm_set_ps(0, v[2], v[1], v[0]), signature))
+    {
+    }
+    void toQuaternion(float s, float w, float* out) const noexcept
+    {
+        const __m128 q = _mm_mul_ps(n, _mm_set1_ps(s));
+        // (q0, q1, q2, w) from (q2, q2, w, w).
+        _mm_storeu_ps(
+            out, _mm_shuffle_ps(q, _mm_shuffle_ps(q, _mm_set_ss(w), _MM_SHUFFLE(0, 0, 2, 2)), _MM_SHUFFLE(2, 0, 1, 0)));
+    }
+
+private:
+    __m128 n;
+};
+#endif
 
 /// The product kernel compiled with the including file's flags.
 template <class T>
