@@ -1,8 +1,10 @@
-// The rotation product and the float class's rotation matrix as kernels on
-// plain arrays, each in two forms with the same bits: a portable one (every
-// expression as the rounding rules state it, scalar) and one on SSE2 vectors
-// of two doubles where the target has them. RotBase and SbRotf call the
-// fastest form the build allows; the tests call both.
+// The rotation product, the float class's rotation matrix and the
+// normalisation of quaternions and axes as kernels on plain arrays, each in
+// two forms with the same bits: a portable one (every expression as the
+// rounding rules state it, scalar) and one on SSE2 vectors where the target
+// has them (of two doubles, or for the float normalisation of four floats).
+// RotBase and SbRotf call the fastest form the build allows; the tests call
+// both.
 //
 // Why the vector forms give the same bits: each lane performs exactly the
 // operations of the scalar statement, in the same order. A term subtracted
@@ -35,13 +37,13 @@ namespace rotkernels {
 
 /// Scales the N values at v to unit length exactly as the vectors' normalize
 /// does (the rounded squared length summed in order, its root, the rounded
-/// reciprocal, one product per value) and returns the length; a zero or NaN
-/// length leaves v unchanged. The root and the reciprocal are single
-/// operations on T values, so the float class takes them in float. The
-/// rotations' one statement of it: sse2::scaleLanesToUnit is this for four
-/// floats on a vector, and the tests hold every form to the same bits.
+/// reciprocal, one product per value); a zero or NaN length leaves v
+/// unchanged. The root and the reciprocal are single operations on T
+/// values, so the float class takes them in float. The rotations' one
+/// statement of it: sse2::scaleLanesToUnit is this for four floats on a
+/// vector, and the tests hold every form to the same bits.
 template <class T, int N>
-inline T scaleToUnit(T (&v)[N], const char* signature) noexcept
+inline void scaleToUnit(T (&v)[N], const char* signature) noexcept
 {
     Wide sum = Wide(v[0]) * v[0];
     if constexpr (std::is_same<T, float>::value && fusedFloatMultiplyAdd) {
@@ -55,7 +57,6 @@ inline T scaleToUnit(T (&v)[N], const char* signature) noexcept
         const T r = quotientOf(T(1), len);
         for (T& c : v) c = productOf(c, r);
     }
-    return len;
 }
 
 /// out = the Hamilton product q·t ("first t, then q"), normalised; out may
