@@ -8,6 +8,7 @@
 // not exact shows up as a bit difference. Random inputs cover the ordinary
 // cases; tables add NaN, infinities, signed zeros, denormals, the zero
 // quaternion, w outside [-1, 1], traces at zero and diagonal ties.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -42,16 +43,14 @@ T rd(double v)
 
 // ---- the models -------------------------------------------------------------
 
-/// Scales q to unit length: the length is the double root of the rounded
-/// squared length, rounded; then each component times the rounded
-/// reciprocal. A zero or NaN length leaves q as it is.
-template <class T>
-void modelNormalize(T (&q)[4])
+/// Scales the N values at q to unit length: the length is the double root
+/// of the rounded squared length (summed in order), rounded; then each value
+/// times the rounded reciprocal. A zero or NaN length leaves q as it is.
+template <class T, int N>
+void modelNormalize(T (&q)[N])
 {
     double sum = double(q[0]) * q[0];
-    sum += double(q[1]) * q[1];
-    sum += double(q[2]) * q[2];
-    sum += double(q[3]) * q[3];
+    for (int i = 1; i < N; ++i) sum += double(q[i]) * q[i];
     const T len = rd<T>(std::sqrt(double(rd<T>(sum))));
     if (len > 0) {
         const T r = rd<T>(1.0 / double(len));
@@ -170,14 +169,7 @@ void modelAxisAngle(const T (&axis)[3], T radians, T (&q)[4])
     const T w = rd<T>(crCos(double(half)));
     const T s = rd<T>(crSin(double(half)));
     T n[3] = {axis[0], axis[1], axis[2]};
-    double sum = double(n[0]) * n[0];
-    sum += double(n[1]) * n[1];
-    sum += double(n[2]) * n[2];
-    const T len = rd<T>(std::sqrt(double(rd<T>(sum))));
-    if (len > 0) {
-        const T r = rd<T>(1.0 / double(len));
-        for (T& c : n) c = rd<T>(double(c) * r);
-    }
+    modelNormalize(n);
     q[0] = rd<T>(double(n[0]) * s);
     q[1] = rd<T>(double(n[1]) * s);
     q[2] = rd<T>(double(n[2]) * s);
@@ -378,6 +370,132 @@ TYPED_TEST(FastPathRotation, SetNormalisesAsModel)
         const Rot got(q[0], q[1], q[2], q[3]);
         ASSERT_TRUE(sameBitsN(got.get(), want, 4)) << show(q, 4);
     }
+}
+
+// ---- the normalisation's forms ----------------------------------------------
+//
+// scaleToUnit and its vector forms against the model on their own, over four
+// values (set, the product, slerp) and over three (the axis of setAxisAngle,
+// which the float class normalises on four lanes with a zero fourth one).
+// Through those callers the forms meet few of the inputs where a sum taken
+// in another order, or a test that lets a zero length through, would part
+// from the model.
+
+template <class T, int N>
+using UnitForm = void (*)(T (&)[N]);
+
+template <class T, int N>
+std::vector<std::pair<const char*, UnitForm<T, N>>> unitForms()
+{
+    namespace k = geometry::detail::rotkernels;
+    std::vector<std::pair<const char*, UnitForm<T, N>>> forms{{"portable", [](T(&v)[N]) { k::scaleToUnit(v, ""); }}};
+    if constexpr (N == 3) {
+        // The axis times a sine of 1, which leaves each value as it is.
+        forms.emplace_back("axis", [](T(&v)[3]) {
+            T q[4];
+            k::UnitAxis<T>(v, "").toQuaternion(T(1), T(0), q);
+            for (int i = 0; i < 3; ++i) v[i] = q[i];
+        });
+    }
+#ifdef GEOMETRY_ROTKERNELS_SSE2
+    if constexpr (N == 4 && std::is_same<T, float>::value) {
+        forms.emplace_back("lanes",
+                           [](float(&v)[4]) { _mm_storeu_ps(v, k::sse2::scaleLanesToUnit(_mm_loadu_ps(v), "")); });
+    }
+#endif
+    return forms;
+}
+
+/// The cases of checkUnitForms with N values each.
+template <class T, int N>
+std::vector<std::array<T, N>> unitCases()
+{
+    using L = std::numeric_limits<T>;
+    std::vector<std::array<T, N>> cases;
+    // Every arrangement of ±X, X = 1 + 2^-h, of s = 2^-(2h+2), of s' a
+    // little over s, and of 0: where the small squares are lost, or carry the
+    // sum over a rounding boundary, depends on the order of the terms, and a
+    // sum taken in any other order gives other bits on some of these.
+    const int h = L::digits / 2;
+    const T x = rd<T>(1 + std::ldexp(1.0, -h));
+    const T s = rd<T>(std::ldexp(1.0, -(2 * h + 2)));
+    const T s2 = rd<T>(std::ldexp(1 + std::ldexp(1.0, -h), -(2 * h + 2)));
+    const T order[] = {x, -x, s, s2, T(0)};
+    std::array<int, N> at{};
+    for (int i = 0; i < N;) {
+        std::array<T, N> v;
+        for (int j = 0; j < N; ++j) v[j] = order[at[j]];
+        cases.push_back(v);
+        for (i = 0; i < N && ++at[i] == 5; ++i) at[i] = 0;
+    }
+    // Zeros of every sign pattern (the zero length leaves them as they are).
+    for (int signs = 0; signs < (1 << N); ++signs) {
+        std::array<T, N> v;
+        for (int j = 0; j < N; ++j) v[j] = (signs >> j & 1) ? -T(0) : T(0);
+        cases.push_back(v);
+    }
+    // A random direction scaled so that the squared length overflows T (an
+    // infinite length, a reciprocal of 0), comes just under the largest T,
+    // falls to the smallest normal, into the subnormals, or to zero.
+    std::mt19937 rng(108);
+    std::normal_distribution<double> g;
+    const double scales[] = {2 * std::sqrt(double(L::max())), std::sqrt(double(L::max())) / 2,
+                             std::sqrt(double(L::min())), std::sqrt(double(L::min())) / 64,
+                             std::sqrt(double(L::denorm_min())) / 2};
+    for (int n = 0; n < 50; ++n) {
+        double d[N];
+        double len = 0;
+        for (double& c : d) {
+            c = g(rng);
+            len += c * c;
+        }
+        len = std::sqrt(len);
+        for (const double scale : scales) {
+            std::array<T, N> v;
+            for (int j = 0; j < N; ++j) v[j] = rd<T>(d[j] / len * scale);
+            cases.push_back(v);
+        }
+    }
+    // A special in one place, random values elsewhere, and random values of
+    // any size.
+    for (const T sp : specials<T>()) {
+        for (int slot = 0; slot < N; ++slot) {
+            std::array<T, N> v;
+            for (T& c : v) c = randomValue<T>(rng);
+            v[slot] = sp;
+            cases.push_back(v);
+            for (int j = 0; j < N; ++j) v[j] = j == slot ? sp : T(0);
+            cases.push_back(v);
+        }
+    }
+    for (int n = 0; n < randomCases; ++n) {
+        std::array<T, N> v;
+        for (T& c : v) c = randomValue<T>(rng);
+        cases.push_back(v);
+    }
+    return cases;
+}
+
+template <class T, int N>
+void checkUnitForms()
+{
+    const std::vector<std::array<T, N>> cases = unitCases<T, N>();
+    for (const auto& [name, form] : unitForms<T, N>()) {
+        for (const std::array<T, N>& c : cases) {
+            T want[N], got[N];
+            for (int i = 0; i < N; ++i) want[i] = got[i] = c[i];
+            modelNormalize(want);
+            form(got);
+            ASSERT_TRUE(sameBitsN(got, want, N)) << name << ": " << show(c.data(), N);
+        }
+    }
+}
+
+TYPED_TEST(FastPathRotation, EveryUnitFormMatchesModel)
+{
+    using T = typename TypeParam::T;
+    checkUnitForms<T, 4>();
+    checkUnitForms<T, 3>();
 }
 
 // ---- quaternion to matrix ---------------------------------------------------

@@ -22,8 +22,7 @@ Self& RotBase<T, Self>::setAxisAngle(const Vec3& axis, T radians) noexcept
 {
     // The axis is normalised before sin and cos are called: it does not
     // depend on them and runs in their shadow.
-    T n[3] = {axis[0], axis[1], axis[2]};
-    scaleToUnit(n, Vec3::divideSignature);
+    const rotkernels::UnitAxis<T> n(&axis[0], Vec3::divideSignature);
     const T half = narrow<T>(Wide(radians) / 2);
     // One reduction for both: the same bits as cosOf(half) and sinOf(half).
     // The float class needs them only rounded to float, which a shorter
@@ -34,7 +33,7 @@ Self& RotBase<T, Self>::setAxisAngle(const Vec3& axis, T radians) noexcept
     } else {
         crSinCos(Wide(half), s, w);
     }
-    quaternion.set(narrow<T>(Wide(n[0]) * s), narrow<T>(Wide(n[1]) * s), narrow<T>(Wide(n[2]) * s), w);
+    n.toQuaternion(s, w, &quaternion[0]);
     return self();
 }
 
@@ -160,39 +159,12 @@ Self RotBase<T, Self>::slerp(const Self& rot0, const Self& rot1, T t) noexcept
             }
         }
     }
-    // w0·from + w1·to, each product and the sum rounded to T, then
-    // normalised as set() does.
-    if constexpr (std::is_same<T, float>::value) {
-        // On four float lanes: a float product and sum of floats round as
-        // the double ones do. Then scaleToUnit's statement: the squares of
-        // the lanes widened to double two at a time (exact), summed in the
-        // same order, the float root, reciprocal and products.
-        typedef float Lanes4 __attribute__((vector_size(16)));
-        typedef double Wide2 __attribute__((vector_size(16)));
-        Lanes4 fromv, tov;
-        std::memcpy(&fromv, &from[0], sizeof fromv);
-        std::memcpy(&tov, to, sizeof tov);
-        Lanes4 qv = w0 * fromv + w1 * tov;
-        const Wide2 lo = {qv[0], qv[1]};
-        const Wide2 hi = {qv[2], qv[3]};
-        const Wide2 lo2 = lo * lo;
-        const Wide2 hi2 = hi * hi;
-        const T len = rootOf(narrow<T>(((lo2[0] + lo2[1]) + hi2[0]) + hi2[1]));
-        if (len > 0) {
-            ::divideCheck(Vec4::divideSignature, len);
-            qv *= quotientOf(T(1), len);
-        }
-        Self r;
-        r.quaternion.set(qv[0], qv[1], qv[2], qv[3]);
-        return r;
-    } else {
-        T q[4];
-        for (int i = 0; i < 4; ++i) q[i] = narrow<T>(Wide(narrow<T>(Wide(w0) * from[i])) + narrow<T>(Wide(w1) * to[i]));
-        scaleToUnit(q, Vec4::divideSignature);
-        Self r;
-        r.quaternion.set(q[0], q[1], q[2], q[3]);
-        return r;
-    }
+    // w0·from + w1·to, normalised as set() does.
+    T q[4];
+    rotkernels::blendToUnit(w0, &from[0], w1, to, q, Vec4::divideSignature);
+    Self r;
+    r.quaternion.set(q[0], q[1], q[2], q[3]);
+    return r;
 }
 
 template <class T, class Self>

@@ -10,40 +10,15 @@
 #define GEOMETRY_DETAIL_ROTBASE_H
 
 #include <cstdio>
-#include <type_traits>
 
 #include "geometry/Export.h"
 #include "geometry/detail/Family.h"
 #include "geometry/detail/Precision.h"
 #include "geometry/detail/RotKernels.h"
 #include "geometry/detail/RoundedOps.h"
-#include "geometry/divideCheck.h"
 
 namespace geometry {
 namespace detail {
-
-/// Scales the n values at v to unit length exactly as the vectors' normalize
-/// does (the rounded squared length summed in order, its root, the rounded
-/// reciprocal, one product per value) and returns the length; a zero or NaN
-/// length leaves v unchanged. The root and the reciprocal are single
-/// operations on T values, so the float class takes them in float.
-template <class T, int N>
-inline T scaleToUnit(T (&v)[N], const char* signature) noexcept
-{
-    Wide sum = Wide(v[0]) * v[0];
-    if constexpr (std::is_same<T, float>::value && fusedFloatMultiplyAdd) {
-        for (int i = 1; i < N; ++i) sum = productPlus(v[i], v[i], sum);
-    } else {
-        for (int i = 1; i < N; ++i) sum += Wide(v[i]) * v[i];
-    }
-    const T len = rootOf(narrow<T>(sum));
-    if (len > 0) {
-        ::divideCheck(signature, len);
-        const T r = quotientOf(T(1), len);
-        for (T& c : v) c = productOf(c, r);
-    }
-    return len;
-}
 
 /// Rotation operations shared by SbRotf and SbRotd (element type T).
 template <class T, class Self>
@@ -85,9 +60,7 @@ public:
     /// a zero (or NaN-length) quaternion is left as given.
     Self& set(T x, T y, T z, T w) noexcept
     {
-        T q[4] = {x, y, z, w};
-        scaleToUnit(q, Vec4::divideSignature);
-        quaternion.set(q[0], q[1], q[2], q[3]);
+        rotkernels::unitQuaternion(x, y, z, w, &quaternion[0], Vec4::divideSignature);
         return self();
     }
     /// As set(v[0], v[1], v[2], v[3]).

@@ -1,8 +1,10 @@
-// The rotation product and the float class's rotation matrix as kernels on
-// plain arrays, each in two forms with the same bits: a portable one (every
-// expression as the rounding rules state it, scalar) and one on SSE2 vectors
-// of two doubles where the target has them. RotBase and SbRotf call the
-// fastest form the build allows; the tests call both.
+// The rotation product, the float class's rotation matrix and the
+// normalisation of quaternions and axes as kernels on plain arrays, each in
+// two forms with the same bits: a portable one (every expression as the
+// rounding rules state it, scalar) and one on SSE2 vectors where the target
+// has them (of two doubles, or for the float normalisation of four floats).
+// RotBase and SbRotf call the fastest form the build allows; the tests call
+// both.
 //
 // Why the vector forms give the same bits: each lane performs exactly the
 // operations of the scalar statement, in the same order. A term subtracted
@@ -33,18 +35,21 @@ namespace geometry {
 namespace detail {
 namespace rotkernels {
 
-/// Scales the four values at v to unit length as the vectors' normalize
+/// Scales the N values at v to unit length exactly as the vectors' normalize
 /// does (the rounded squared length summed in order, its root, the rounded
-/// reciprocal, one product per value); a zero or NaN length leaves v as it
-/// is.
-template <class T>
-inline void normalisePortable(T (&v)[4], const char* signature) noexcept
+/// reciprocal, one product per value); a zero or NaN length leaves v
+/// unchanged. The root and the reciprocal are single operations on T
+/// values, so the float class takes them in float. The rotations' one
+/// statement of it: sse2::scaleLanesToUnit is this for four floats on a
+/// vector, and the tests hold every form to the same bits.
+template <class T, int N>
+inline void scaleToUnit(T (&v)[N], const char* signature) noexcept
 {
     Wide sum = Wide(v[0]) * v[0];
     if constexpr (std::is_same<T, float>::value && fusedFloatMultiplyAdd) {
-        for (int i = 1; i < 4; ++i) sum = productPlus(v[i], v[i], sum);
+        for (int i = 1; i < N; ++i) sum = productPlus(v[i], v[i], sum);
     } else {
-        for (int i = 1; i < 4; ++i) sum += Wide(v[i]) * v[i];
+        for (int i = 1; i < N; ++i) sum += Wide(v[i]) * v[i];
     }
     const T len = rootOf(narrow<T>(sum));
     if (len > 0) {
@@ -77,7 +82,7 @@ inline void productPortable(const T* t, const T* q, T* out, const char* signatur
         r[2] = narrow<T>(p(qw, tz) + p(qx, ty) - p(qy, tx) + p(qz, tw));
         r[3] = narrow<T>(p(qw, tw) - p(qx, tx) - p(qy, ty) - p(qz, tz));
     }
-    normalisePortable(r, signature);
+    scaleToUnit(r, signature);
     for (int i = 0; i < 4; ++i) out[i] = r[i];
 }
 
@@ -215,6 +220,27 @@ inline __m128d squaredLength(__m128d lo, __m128d hi) noexcept
     return _mm_add_sd(sum, _mm_unpackhi_pd(sh, sh));
 }
 
+/// scaleToUnit<float, 4> on the lanes of p (x, y, z, w from the lowest):
+/// the squares of the halves lo and hi (p's lanes widened, exact) summed in
+/// the order x, y, z, w, rounded, the float root and reciprocal, and one
+/// product of the four lanes. A zero or NaN length gives p as it is. A
+/// caller that has the widened halves already passes them, which keeps the
+/// widening of the joined vector off the path to the root.
+inline __m128 scaleLanesToUnit(__m128 p, __m128d lo, __m128d hi, const char* signature) noexcept
+{
+    const __m128 len = _mm_sqrt_ss(_mm_cvtsd_ss(_mm_setzero_ps(), squaredLength<true>(lo, hi)));
+    if (!(_mm_cvtss_f32(len) > 0)) return p;
+    ::divideCheck(signature, _mm_cvtss_f32(len));
+    const __m128 r = _mm_div_ss(_mm_set_ss(1.0f), len);
+    return _mm_mul_ps(p, _mm_shuffle_ps(r, r, 0));
+}
+
+/// scaleToUnit<float, 4> on the lanes of p.
+inline __m128 scaleLanesToUnit(__m128 p, const char* signature) noexcept
+{
+    return scaleLanesToUnit(p, _mm_cvtps_pd(p), _mm_cvtps_pd(_mm_movehl_ps(p, p)), signature);
+}
+
 /// The Hamilton product q·t of double pairs (x, y) and (z, w), before
 /// rounding: out = (x, y) and (z, w) of the product, each lane summed as
 /// productPortable sums it.
@@ -256,16 +282,7 @@ inline void productFloat(const float* t, const float* q, float* out, const char*
     // joined vector: the join is needed only by the final products.
     const __m128 pLo = _mm_cvtpd_ps(lo);
     const __m128 pHi = _mm_cvtpd_ps(hi);
-    const __m128 p = _mm_movelh_ps(pLo, pHi);
-    const __m128d sum = squaredLength<true>(_mm_cvtps_pd(pLo), _mm_cvtps_pd(pHi));
-    const __m128 len = _mm_sqrt_ss(_mm_cvtsd_ss(_mm_setzero_ps(), sum));
-    if (_mm_cvtss_f32(len) > 0) {
-        ::divideCheck(signature, _mm_cvtss_f32(len));
-        const __m128 r = _mm_div_ss(_mm_set_ss(1.0f), len);
-        _mm_storeu_ps(out, _mm_mul_ps(p, _mm_shuffle_ps(r, r, 0)));
-    } else {
-        _mm_storeu_ps(out, p);
-    }
+    _mm_storeu_ps(out, scaleLanesToUnit(_mm_movelh_ps(pLo, pHi), _mm_cvtps_pd(pLo), _mm_cvtps_pd(pHi), signature));
 }
 
 /// productPortable for double, on vectors.
@@ -336,6 +353,85 @@ inline void floatMatrix(const float* q, float (&m)[4][4]) noexcept
 
 } // namespace sse2
 
+#endif
+
+/// out = (x, y, z, w) scaled to unit length as scaleToUnit does, for float
+/// on one vector where the target has SSE2.
+template <class T>
+inline void unitQuaternion(T x, T y, T z, T w, T* out, const char* signature) noexcept
+{
+#ifdef GEOMETRY_ROTKERNELS_SSE2
+    if constexpr (std::is_same<T, float>::value) {
+        _mm_storeu_ps(out, sse2::scaleLanesToUnit(_mm_set_ps(w, z, y, x), signature));
+        return;
+    }
+#endif
+    T q[4] = {x, y, z, w};
+    scaleToUnit(q, signature);
+    for (int i = 0; i < 4; ++i) out[i] = q[i];
+}
+
+/// q = w0·a + w1·b over four components, each product and each sum rounded
+/// to T, then scaled to unit length as scaleToUnit does. For float where
+/// the target has SSE2 the blend runs on float lanes: a float product or sum
+/// of two floats rounds as the double one does.
+template <class T>
+inline void blendToUnit(T w0, const T* a, T w1, const T* b, T (&q)[4], const char* signature) noexcept
+{
+#ifdef GEOMETRY_ROTKERNELS_SSE2
+    if constexpr (std::is_same<T, float>::value) {
+        const __m128 v =
+            _mm_add_ps(_mm_mul_ps(_mm_set1_ps(w0), _mm_loadu_ps(a)), _mm_mul_ps(_mm_set1_ps(w1), _mm_loadu_ps(b)));
+        _mm_storeu_ps(q, sse2::scaleLanesToUnit(v, signature));
+        return;
+    }
+#endif
+    for (int i = 0; i < 4; ++i) q[i] = narrow<T>(Wide(narrow<T>(Wide(w0) * a[i])) + narrow<T>(Wide(w1) * b[i]));
+    scaleToUnit(q, signature);
+}
+
+/// setAxisAngle's axis: the three values scaled to unit length as
+/// scaleToUnit does, then each multiplied by the sine (rounded to T) into a
+/// quaternion whose w is the cosine.
+template <class T>
+class UnitAxis {
+public:
+    UnitAxis(const T* v, const char* signature) noexcept : n{v[0], v[1], v[2]} { scaleToUnit(n, signature); }
+    void toQuaternion(T s, T w, T* out) const noexcept
+    {
+        out[0] = productOf(n[0], s);
+        out[1] = productOf(n[1], s);
+        out[2] = productOf(n[2], s);
+        out[3] = w;
+    }
+
+private:
+    T n[3];
+};
+
+#ifdef GEOMETRY_ROTKERNELS_SSE2
+/// The float axis on the lanes (x, y, z, 0). The fourth square, +0, comes
+/// last in the sum and leaves it as it is: a sum of squares is never -0,
+/// and +0 added to a NaN, an infinity or any other value gives that value.
+/// The length, and so the division hook's argument, is the three values'.
+template <>
+class UnitAxis<float> {
+public:
+    UnitAxis(const float* v, const char* signature) noexcept
+        : n(sse2::scaleLanesToUnit(_mm_set_ps(0, v[2], v[1], v[0]), signature))
+    {
+    }
+    void toQuaternion(float s, float w, float* out) const noexcept
+    {
+        const __m128 q = _mm_mul_ps(n, _mm_set1_ps(s));
+        // (q0, q1, q2, w) from (q2, q2, w, w).
+        _mm_storeu_ps(
+            out, _mm_shuffle_ps(q, _mm_shuffle_ps(q, _mm_set_ss(w), _MM_SHUFFLE(0, 0, 2, 2)), _MM_SHUFFLE(2, 0, 1, 0)));
+    }
+
+private:
+    __m128 n;
+};
 #endif
 
 /// The product kernel compiled with the including file's flags.
