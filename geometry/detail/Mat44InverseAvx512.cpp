@@ -195,34 +195,22 @@ bool invertGeneral(const double (&m)[4][4], double (&result)[4][4]) noexcept
 
 // ---- float ------------------------------------------------------------------
 // The whole matrix in one register, column c in lanes 4c to 4c + 3 (lane
-// 4c + j holding row j). The pivot search runs on four-lane float registers;
-// the row update is float's fused multiply-add, checked against the update
-// through double (see the AVX2 kernel): the four columns' products and sums
-// are widened and computed in two double registers beside the chain, and any
-// lane where the two differ sends the matrix to the scalar kernel.
-
-struct FloatSpreadTable {
-    alignas(64) std::int32_t index[16][16];
-};
-
-// For each 4-bit mask with lowest set lane l: the indices that copy lane l
-// of each column to the whole column. With no lane (no guess), l is 4: the
-// check then compares the quotients with lane 4 of a register that holds
-// them in lanes 0 to 3 and zeros above, so any usable quotient flags it.
-constexpr FloatSpreadTable makeFloatSpreadTable()
-{
-    FloatSpreadTable t{};
-    for (int mask = 0; mask < 16; ++mask) {
-        int lane = 4;
-        for (int l = 3; l >= 0; --l) {
-            if ((mask >> l & 1) != 0) lane = l;
-        }
-        for (int k = 0; k < 16; ++k) t.index[mask][k] = lane + k / 4 * 4;
-    }
-    return t;
-}
-
-constexpr FloatSpreadTable floatSpreadTable = makeFloatSpreadTable();
+// 4c + j holding row j). Every step works on vector registers only: on a
+// Zen 5, a mask register, a general register or a table on the path from one
+// step to the next costs more than the arithmetic around it, and a move
+// across the 128-bit parts of a register five cycles where one within a part
+// costs two.
+// - The search divides the heads by the sums and takes the largest quotient
+//   with the row in its lowest two bits, reduced within the 128-bit part:
+//   that key, broadcast, is the index that spreads the pivot row within each
+//   column's part. Quotients that differ only in those bits, ties among
+//   them, may be ordered wrongly; the check sends them to the scalar kernel.
+// - The row update is float's fused multiply-add, checked against the update
+//   through double (see the AVX2 kernel): the four columns' products and
+//   sums are widened and computed in two double registers beside the chain,
+//   and any lane where the two differ sends the matrix to the scalar kernel.
+// - The next step's search reads the fused values before the pivot row is
+//   put back in: that row is no candidate any more.
 
 template <int C>
 __m128 floatColumn(__m512 z) noexcept
@@ -230,110 +218,141 @@ __m128 floatColumn(__m512 z) noexcept
     return C == 0 ? _mm512_castps512_ps128(z) : _mm512_extractf32x4_ps(z, C);
 }
 
-inline __m128 magnitude(__m128 a) noexcept { return _mm_andnot_ps(_mm_set1_ps(-0.0F), a); }
+// What the float search carries from step to step. Lane j of keep is ~3 and
+// lane j of row is j while row j is a candidate, both 0 after it has been a
+// pivot; the sign bits of wrong are set where a check failed.
+struct FloatSearch {
+    __m128i keep;
+    __m128i row;
+    __m128i wrong;
+};
 
-template <int R>
-__m128 rotate(__m128 a) noexcept
+// The pivot search of step I (0 to 2) on the values f; returns the key of
+// the chosen row in every lane (the row in its lowest two bits), and in
+// chosen all bits set in the lane of that row.
+template <int I>
+__m128i chooseFloatPivot(__m512 f, FloatSearch& s, __m128i& chosen) noexcept
 {
-    return _mm_permute_ps(a, R == 1 ? 0x39 : R == 2 ? 0x4E : 0x93);
+    // Magnitudes by clearing the sign (see eliminate() of the AVX2 kernel
+    // for why -0 and NaN may lose theirs), summed left to right.
+    const __m512 magnitudes = _mm512_andnot_ps(_mm512_set1_ps(-0.0F), f);
+    const __m128 head = floatColumn<I>(magnitudes);
+    __m128 sum = head;
+    if constexpr (I + 1 < 4) sum = _mm_add_ps(sum, floatColumn < I + 1 < 4 ? I + 1 : 3 > (magnitudes));
+    if constexpr (I + 2 < 4) sum = _mm_add_ps(sum, floatColumn < I + 2 < 4 ? I + 2 : 3 > (magnitudes));
+    if constexpr (I + 3 < 4) sum = _mm_add_ps(sum, floatColumn < I + 3 < 4 ? I + 3 : 3 > (magnitudes));
+    const __m128 quotient = _mm_div_ps(head, sum);
+    // Positive floats order as their bits do. Rows that were pivots have key
+    // 0; a NaN quotient may win, and the check then rejects it.
+    __m128i key = _mm_ternarylogic_epi32(_mm_castps_si128(quotient), s.keep, s.row, 0xEA);
+    key = _mm_max_epi32(key, _mm_shuffle_epi32(key, 0x4E));
+    key = _mm_max_epi32(key, _mm_shuffle_epi32(key, 0xB1));
+    // The check, off the chain: among the candidates with a quotient above 0
+    // (which keeps out NaN), the chosen row is one and no other has a
+    // quotient as large.
+    chosen = _mm_cmpeq_epi32(_mm_and_si128(key, _mm_set1_epi32(3)), _mm_setr_epi32(0, 1, 2, 3));
+    const __m128 best = _mm_permutevar_ps(quotient, key);
+    const __m128 atLeastBest =
+        _mm_and_ps(_mm_cmp_ps(quotient, _mm_setzero_ps(), _CMP_GT_OQ), _mm_cmp_ps(quotient, best, _CMP_GE_OQ));
+    // (atLeastBest & candidate) ^ chosen, in the sign bits.
+    s.wrong = _mm_or_si128(s.wrong, _mm_ternarylogic_epi32(_mm_castps_si128(atLeastBest), s.keep, chosen, 0x6A));
+    s.keep = _mm_andnot_si128(chosen, s.keep);
+    s.row = _mm_andnot_si128(chosen, s.row);
+    return key;
 }
 
-// a·b + c rounded in double and then to float, for the sixteen lanes.
-inline __m512 productPlusThroughDouble(__m512 a, __m512 b, __m512 c) noexcept
+// a·b + c rounded in double and then to float, for the sixteen lanes, with
+// a given as the four values of its 128-bit parts, all alike.
+inline __m512 productPlusThroughDouble(__m128 a, __m512 b, __m512 c) noexcept
 {
+    const __m256d wideA = _mm256_cvtps_pd(a);
+    const __m512d a2 = _mm512_insertf64x4(_mm512_castpd256_pd512(wideA), wideA, 1);
     const __m512d low =
-        _mm512_fmadd_pd(_mm512_cvtps_pd(_mm512_castps512_ps256(a)), _mm512_cvtps_pd(_mm512_castps512_ps256(b)),
-                        _mm512_cvtps_pd(_mm512_castps512_ps256(c)));
-    const __m512d high =
-        _mm512_fmadd_pd(_mm512_cvtps_pd(_mm512_extractf32x8_ps(a, 1)), _mm512_cvtps_pd(_mm512_extractf32x8_ps(b, 1)),
-                        _mm512_cvtps_pd(_mm512_extractf32x8_ps(c, 1)));
+        _mm512_fmadd_pd(a2, _mm512_cvtps_pd(_mm512_castps512_ps256(b)), _mm512_cvtps_pd(_mm512_castps512_ps256(c)));
+    const __m512d high = _mm512_fmadd_pd(a2, _mm512_cvtps_pd(_mm512_extractf32x8_ps(b, 1)),
+                                         _mm512_cvtps_pd(_mm512_extractf32x8_ps(c, 1)));
     return _mm512_insertf32x8(_mm512_castps256_ps512(_mm512_cvtpd_ps(low)), _mm512_cvtpd_ps(high), 1);
 }
 
-// The float step: as eliminate(), with the lanes in one register. Lanes of
-// wrongUpdate are set where the fused update differs from the one through
-// double.
+// The row update of step I with the pivot row in the lowest two bits of
+// every lane of index: z is the matrix, f the values its search read (equal
+// to z except in earlier pivot rows). Returns the fused values of the
+// update; z becomes the updated matrix.
 template <int I>
-__m512i eliminateFloat(__m512& z, __mmask8& live, unsigned& wrong, __mmask16& wrongUpdate) noexcept
+__m512 updateFloat(__m512& z, __m512 f, __m512i index, __mmask16& wrongUpdate) noexcept
 {
-    const __m128 col = floatColumn<I>(z);
-    const __m128 head = magnitude(col);
-    const __m128 reciprocal = _mm_div_ps(_mm_set1_ps(1.0F), col);
-    __mmask8 win;
-    if constexpr (I == 3) {
-        win = _mm_mask_cmp_ps_mask(live, head, _mm_setzero_ps(), _CMP_GT_OQ) &
-              _mm_cmp_ps_mask(head, _mm_set1_ps(std::numeric_limits<float>::infinity()), _CMP_LT_OQ);
-    } else {
-        __m128 sum = head;
-        if constexpr (I + 1 < 4) sum = _mm_add_ps(sum, magnitude(floatColumn < I + 1 < 4 ? I + 1 : 3 > (z)));
-        if constexpr (I + 2 < 4) sum = _mm_add_ps(sum, magnitude(floatColumn < I + 2 < 4 ? I + 2 : 3 > (z)));
-        if constexpr (I + 3 < 4) sum = _mm_add_ps(sum, magnitude(floatColumn < I + 3 < 4 ? I + 3 : 3 > (z)));
-        // The guess: lane j beats lane k when h_j·s_k > h_k·s_j, non-candidates
-        // standing in as h = 0 and s = 1 (see the AVX2 kernel). It is ready
-        // before the divider is.
-        const __mmask8 candidate = _mm_mask_cmp_ps_mask(live, head, _mm_setzero_ps(), _CMP_GT_OQ);
-        const __m128 hh = _mm_maskz_mov_ps(candidate, head);
-        const __m128 ss = _mm_mask_blend_ps(candidate, _mm_set1_ps(1.0F), sum);
-        win = _kand_mask8(
-            _mm_mask_cmp_ps_mask(candidate, _mm_mul_ps(hh, rotate<1>(ss)), _mm_mul_ps(rotate<1>(hh), ss), _CMP_GT_OQ),
-            _kand_mask8(_mm_cmp_ps_mask(_mm_mul_ps(hh, rotate<2>(ss)), _mm_mul_ps(rotate<2>(hh), ss), _CMP_GT_OQ),
-                        _mm_cmp_ps_mask(_mm_mul_ps(hh, rotate<3>(ss)), _mm_mul_ps(rotate<3>(hh), ss), _CMP_GT_OQ)));
-        // The check, off the chain: the guessed lane's quotient is usable and
-        // above every other usable one (ties included); with no guess, no
-        // lane is usable.
-        const __m128 quotient = _mm_div_ps(head, sum);
-        const __mmask8 usable = _mm_mask_cmp_ps_mask(live, quotient, _mm_setzero_ps(), _CMP_GT_OQ);
-        const __m512i guessIndex = _mm512_load_si512(floatSpreadTable.index[win]);
-        const __m128 best = _mm512_castps512_ps128(_mm512_permutexvar_ps(guessIndex, _mm512_zextps128_ps512(quotient)));
-        const __mmask8 rivals = _mm_mask_cmp_ps_mask(_kandn_mask8(win, usable), quotient, best, _CMP_GE_OQ);
-        wrong |= static_cast<unsigned>(_kor_mask8(rivals, _kandn_mask8(usable, win)));
-    }
-    const __mmask8 pivot = I == 3 ? live : win;
-    live = _kandn_mask8(win, live);
-    // pivot is below 16 (see spreadIndex).
-    const __m512i index = _mm512_load_si512(floatSpreadTable.index[pivot]);
-    const __mmask16 others =
-        _mm512_cmpneq_epi32_mask(index, _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
-
     constexpr __mmask16 columnLanes = static_cast<__mmask16>(0xF << 4 * I);
-    const __m512 everywhere = _mm512_broadcast_f32x4(reciprocal);
-    __m512 scaled = _mm512_mask_mul_ps(everywhere, static_cast<__mmask16>(~columnLanes), z, everywhere);
+    // Every candidate's scaled row, -x/pivot, with the reciprocal itself in
+    // column I: spread, it is the pivot row's new value there. The pivot is
+    // a candidate, so its column in f will do.
+    const __m512 reciprocal = _mm512_broadcast_f32x4(_mm_div_ps(_mm_set1_ps(1.0F), floatColumn<I>(f)));
+    __m512 scaled = _mm512_mask_mul_ps(reciprocal, static_cast<__mmask16>(~columnLanes), z, reciprocal);
     scaled =
         _mm512_castsi512_ps(_mm512_mask_xor_epi32(_mm512_castps_si512(scaled), static_cast<__mmask16>(~columnLanes),
                                                   _mm512_castps_si512(scaled), _mm512_set1_epi32(INT32_MIN)));
-    const __m512 spread = _mm512_permutexvar_ps(index, scaled);
+    const __m512 spread = _mm512_permutevar_ps(scaled, index);
     const __m512 pivotColumn = _mm512_shuffle_f32x4(z, z, I * 0x55);
+    // Column I of the other rows is x·pivinv: the product plus -0.
     const __m512 addend = _mm512_mask_mov_ps(z, columnLanes, _mm512_set1_ps(-0.0F));
     const __m512 fused = _mm512_fmadd_ps(pivotColumn, spread, addend);
-    const __m512 exact = productPlusThroughDouble(pivotColumn, spread, addend);
+    const __mmask16 others =
+        _mm512_test_epi32_mask(_mm512_xor_si512(index, _mm512_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3)),
+                               _mm512_set1_epi32(3));
+    const __m512 exact = productPlusThroughDouble(_mm512_castps512_ps128(pivotColumn), spread, addend);
     wrongUpdate = _kor_mask16(
         wrongUpdate, _mm512_mask_cmpneq_epi32_mask(others, _mm512_castps_si512(fused), _mm512_castps_si512(exact)));
     z = _mm512_mask_blend_ps(others, spread, fused);
-    return index;
+    return fused;
 }
 
 bool invertGeneralFloat(const float (&m)[4][4], float (&result)[4][4]) noexcept
 {
     __m512 z = _mm512_permutexvar_ps(_mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15),
                                      _mm512_loadu_ps(m[0]));
-    __mmask8 live = 0x0F;
-    unsigned wrong = 0;
+    FloatSearch s = {_mm_set1_epi32(~3), _mm_setr_epi32(0, 1, 2, 3), _mm_setzero_si128()};
     __mmask16 wrongUpdate = 0;
-    const __m512i step0 = eliminateFloat<0>(z, live, wrong, wrongUpdate);
-    const __m512i step1 = eliminateFloat<1>(z, live, wrong, wrongUpdate);
-    const __m512i step2 = eliminateFloat<2>(z, live, wrong, wrongUpdate);
-    const unsigned lastRows = live;
-    const __m512i step3 = eliminateFloat<3>(z, live, wrong, wrongUpdate);
-    if ((wrong | static_cast<unsigned>(wrongUpdate)) != 0) return invertGeneralPortable(m, result);
-    if ((live != 0) | ((lastRows & (lastRows - 1)) != 0)) return false;
-    // Element 4·s_j + l_r, as for double.
-    const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    __m512i index = _mm512_mask_blend_epi32(0xF0F0, step0, step1);
-    index = _mm512_mask_blend_epi32(0xF000, _mm512_mask_blend_epi32(0x0F00, index, step2), step3);
-    index = _mm512_sub_epi32(index, _mm512_setr_epi32(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12));
-    index = _mm512_mask_add_epi32(index, _mm512_cmpeq_epi32_mask(step1, lanes), index, _mm512_set1_epi32(4));
-    index = _mm512_mask_add_epi32(index, _mm512_cmpeq_epi32_mask(step2, lanes), index, _mm512_set1_epi32(8));
-    index = _mm512_mask_add_epi32(index, _mm512_cmpeq_epi32_mask(step3, lanes), index, _mm512_set1_epi32(12));
+    __m128i chosen[3];
+    const __m128i key0 = chooseFloatPivot<0>(z, s, chosen[0]);
+    const __m512i index0 = _mm512_broadcastd_epi32(key0);
+    __m512 f = updateFloat<0>(z, z, index0, wrongUpdate);
+    const __m128i key1 = chooseFloatPivot<1>(f, s, chosen[1]);
+    const __m512i index1 = _mm512_broadcastd_epi32(key1);
+    f = updateFloat<1>(z, f, index1, wrongUpdate);
+    const __m128i key2 = chooseFloatPivot<2>(f, s, chosen[2]);
+    const __m512i index2 = _mm512_broadcastd_epi32(key2);
+    // The last step's row is the one the others left: with the rows
+    // distinct, the lowest two bits of 6 - p0 - p1 - p2, which the keys'
+    // upper bits do not reach.
+    const __m512i index3 =
+        _mm512_sub_epi32(_mm512_sub_epi32(_mm512_sub_epi32(_mm512_set1_epi32(6), index0), index1), index2);
+    f = updateFloat<2>(z, f, index2, wrongUpdate);
+    // Its pivot qualifies when its magnitude is above 0 and finite (its
+    // quotient is then 1); keep marks its lane.
+    const __m128 last = _mm_andnot_ps(_mm_set1_ps(-0.0F), floatColumn<3>(f));
+    const __m128 lastUsable =
+        _mm_and_ps(_mm_cmp_ps(last, _mm_setzero_ps(), _CMP_GT_OQ),
+                   _mm_cmp_ps(last, _mm_set1_ps(std::numeric_limits<float>::infinity()), _CMP_LT_OQ));
+    const int noLastPivot = _mm_testz_ps(lastUsable, _mm_castsi128_ps(s.keep));
+    updateFloat<3>(z, f, index3, wrongUpdate);
+    // A guess the quotients do not confirm makes every later step
+    // meaningless, so it is looked at before a step without a pivot.
+    if ((_mm_movemask_ps(_mm_castsi128_ps(s.wrong)) | static_cast<int>(wrongUpdate)) != 0) {
+        return invertGeneralPortable(m, result);
+    }
+    if (noLastPivot != 0) return false;
+    // Row r of the result is row p_r of the reduced matrix (the pivot row of
+    // step r), and its column j is column s_j, s_j the step whose pivot was
+    // row j: element 4·s_j + p_r.
+    __m128i pivots = _mm_blend_epi32(key0, key1, 0x2);
+    pivots = _mm_blend_epi32(pivots, key2, 0x4);
+    pivots = _mm_and_si128(_mm_blend_epi32(pivots, _mm512_castsi512_si128(index3), 0x8), _mm_set1_epi32(3));
+    __m128i stepOf = _mm_and_si128(chosen[1], _mm_set1_epi32(4));
+    stepOf = _mm_ternarylogic_epi32(chosen[2], _mm_set1_epi32(8), stepOf, 0xEA);
+    stepOf = _mm_ternarylogic_epi32(s.keep, _mm_set1_epi32(12), stepOf, 0xEA);
+    const __m512i index =
+        _mm512_add_epi32(_mm512_broadcast_i32x4(stepOf),
+                         _mm512_permutexvar_epi32(_mm512_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3),
+                                                  _mm512_castsi128_si512(pivots)));
     _mm512_storeu_ps(result[0], _mm512_permutexvar_ps(index, z));
     return true;
 }
