@@ -195,165 +195,189 @@ bool invertGeneral(const double (&m)[4][4], double (&result)[4][4]) noexcept
 
 // ---- float ------------------------------------------------------------------
 // The whole matrix in one register, column c in lanes 4c to 4c + 3 (lane
-// 4c + j holding row j). Every step works on vector registers only: on a
+// 4c + j holding row j). Every step works in vector registers only: on a
 // Zen 5, a mask register, a general register or a table on the path from one
 // step to the next costs more than the arithmetic around it, and a move
-// across the 128-bit parts of a register five cycles where one within a part
-// costs two.
-// - The search divides the heads by the sums and takes the largest quotient
-//   with the row in its lowest two bits, reduced within the 128-bit part:
-//   that key, broadcast, is the index that spreads the pivot row within each
-//   column's part. Quotients that differ only in those bits, ties among
-//   them, may be ordered wrongly; the check sends them to the scalar kernel.
-// - The row update is float's fused multiply-add, checked against the update
-//   through double (see the AVX2 kernel): the four columns' products and
-//   sums are widened and computed in two double registers beside the chain,
-//   and any lane where the two differ sends the matrix to the scalar kernel.
-// - The next step's search reads the fused values before the pivot row is
-//   put back in: that row is no candidate any more.
+// across the 128-bit parts of a register takes five cycles where one within
+// a part takes two. So the search runs on registers that hold a column in
+// each of their four parts alike, and the result of each reduction is
+// already where the spread needs it:
+// - the heads are divided by the sums, and the largest quotient with the
+//   row in its lowest two bits, reduced within each part, is the key of the
+//   step: the index that spreads the pivot row within every column's part.
+//   Quotients that differ only in those bits, ties among them, may be
+//   ordered wrongly; the check sends them to the scalar kernel;
+// - the row update is float's fused multiply-add, masked so that the pivot
+//   row takes the spread values, and checked against the update through
+//   double (see the AVX2 kernel): the products and sums are widened and
+//   computed in two double registers beside the chain, and any lane where
+//   the two differ sends the matrix to the scalar kernel.
 
+// Column C in each of the four parts.
 template <int C>
-__m128 floatColumn(__m512 z) noexcept
+__m512 columnEverywhere(__m512 z) noexcept
 {
-    return C == 0 ? _mm512_castps512_ps128(z) : _mm512_extractf32x4_ps(z, C);
+    return _mm512_shuffle_f32x4(z, z, C * 0x55);
 }
 
-// What the float search carries from step to step. Lane j of keep is ~3 and
-// lane j of row is j while row j is a candidate, both 0 after it has been a
-// pivot; the sign bits of wrong are set where a check failed.
-struct FloatSearch {
-    __m128i keep;
-    __m128i row;
+inline __m512 magnitude(__m512 a) noexcept { return _mm512_andnot_ps(_mm512_set1_ps(-0.0F), a); }
+
+// What the float search carries from step to step, alike in the four parts.
+// Lane j of keep is ~3 and lane j of row is j while row j is a candidate,
+// both 0 once it has been a pivot. The sign bits of wrong are set where a
+// pivot check failed, any bit of wrongUpdate where an update check did.
+struct FloatState {
+    __m512i keep;
+    __m512i row;
     __m128i wrong;
+    __m512i wrongUpdate;
 };
 
-// The pivot search of step I (0 to 2) on the values f; returns the key of
-// the chosen row in every lane (the row in its lowest two bits), and in
-// chosen all bits set in the lane of that row.
-template <int I>
-__m128i chooseFloatPivot(__m512 f, FloatSearch& s, __m128i& chosen) noexcept
+// The pivot search of a step from the heads (the magnitudes of the pivot
+// column) and the sums of magnitudes. Returns the key of the chosen row in
+// every lane (the row in its lowest two bits) and, in others, the lanes of
+// the other rows.
+inline __m512i chooseFloatPivot(__m512 head, __m512 sum, FloatState& s, __mmask16& others) noexcept
 {
-    // Magnitudes by clearing the sign (see eliminate() of the AVX2 kernel
-    // for why -0 and NaN may lose theirs), summed left to right.
-    const __m512 magnitudes = _mm512_andnot_ps(_mm512_set1_ps(-0.0F), f);
-    const __m128 head = floatColumn<I>(magnitudes);
-    __m128 sum = head;
-    if constexpr (I + 1 < 4) sum = _mm_add_ps(sum, floatColumn < I + 1 < 4 ? I + 1 : 3 > (magnitudes));
-    if constexpr (I + 2 < 4) sum = _mm_add_ps(sum, floatColumn < I + 2 < 4 ? I + 2 : 3 > (magnitudes));
-    if constexpr (I + 3 < 4) sum = _mm_add_ps(sum, floatColumn < I + 3 < 4 ? I + 3 : 3 > (magnitudes));
-    const __m128 quotient = _mm_div_ps(head, sum);
+    const __m512 quotient = _mm512_div_ps(head, sum);
     // Positive floats order as their bits do. Rows that were pivots have key
     // 0; a NaN quotient may win, and the check then rejects it.
-    __m128i key = _mm_ternarylogic_epi32(_mm_castps_si128(quotient), s.keep, s.row, 0xEA);
-    key = _mm_max_epi32(key, _mm_shuffle_epi32(key, 0x4E));
-    key = _mm_max_epi32(key, _mm_shuffle_epi32(key, 0xB1));
+    const __m512i key = _mm512_ternarylogic_epi32(_mm512_castps_si512(quotient), s.keep, s.row, 0xEA);
+    __m512i best = _mm512_max_epi32(key, _mm512_shuffle_epi32(key, _MM_PERM_BADC));
+    best = _mm512_max_epi32(best, _mm512_shuffle_epi32(best, _MM_PERM_CDAB));
+    others = _mm512_cmpneq_epi32_mask(key, best);
     // The check, off the chain: among the candidates with a quotient above 0
     // (which keeps out NaN), the chosen row is one and no other has a
-    // quotient as large.
-    chosen = _mm_cmpeq_epi32(_mm_and_si128(key, _mm_set1_epi32(3)), _mm_setr_epi32(0, 1, 2, 3));
-    const __m128 best = _mm_permutevar_ps(quotient, key);
-    const __m128 atLeastBest =
-        _mm_and_ps(_mm_cmp_ps(quotient, _mm_setzero_ps(), _CMP_GT_OQ), _mm_cmp_ps(quotient, best, _CMP_GE_OQ));
-    // (atLeastBest & candidate) ^ chosen, in the sign bits.
-    s.wrong = _mm_or_si128(s.wrong, _mm_ternarylogic_epi32(_mm_castps_si128(atLeastBest), s.keep, chosen, 0x6A));
-    s.keep = _mm_andnot_si128(chosen, s.keep);
-    s.row = _mm_andnot_si128(chosen, s.row);
-    return key;
+    // quotient as large. A chosen quotient that is 0 or NaN raises the bound
+    // above its own.
+    const __m128 q = _mm512_castps512_ps128(quotient);
+    const __m128 bound = _mm_max_ps(_mm_permutevar_ps(q, _mm512_castsi512_si128(best)),
+                                    _mm_set1_ps(std::numeric_limits<float>::denorm_min()));
+    const __m128i chosen = _mm_cmpeq_epi32(_mm512_castsi512_si128(key), _mm512_castsi512_si128(best));
+    // (reaching the bound & candidate) ^ chosen, in the sign bits.
+    s.wrong = _mm_or_si128(s.wrong, _mm_ternarylogic_epi32(_mm_castps_si128(_mm_cmp_ps(q, bound, _CMP_GE_OQ)),
+                                                           _mm512_castsi512_si128(s.keep), chosen, 0x6A));
+    s.keep = _mm512_maskz_mov_epi32(others, s.keep);
+    s.row = _mm512_maskz_mov_epi32(others, s.row);
+    return best;
 }
 
-// a·b + c rounded in double and then to float, for the sixteen lanes, with
-// a given as the four values of its 128-bit parts, all alike.
-inline __m512 productPlusThroughDouble(__m128 a, __m512 b, __m512 c) noexcept
+// The sums of magnitudes of step I, left to right, from the columns of
+// magnitudes each in every part; +0 plus the first is the first.
+template <int I>
+__m512 sumOfMagnitudes(const __m512 (&magnitudes)[4]) noexcept
 {
-    const __m256d wideA = _mm256_cvtps_pd(a);
-    const __m512d a2 = _mm512_insertf64x4(_mm512_castpd256_pd512(wideA), wideA, 1);
-    const __m512d low =
-        _mm512_fmadd_pd(a2, _mm512_cvtps_pd(_mm512_castps512_ps256(b)), _mm512_cvtps_pd(_mm512_castps512_ps256(c)));
-    const __m512d high = _mm512_fmadd_pd(a2, _mm512_cvtps_pd(_mm512_extractf32x8_ps(b, 1)),
-                                         _mm512_cvtps_pd(_mm512_extractf32x8_ps(c, 1)));
-    return _mm512_insertf32x8(_mm512_castps256_ps512(_mm512_cvtpd_ps(low)), _mm512_cvtpd_ps(high), 1);
+    __m512 sum = magnitudes[I];
+    for (int k = I + 1; k < 4; ++k) sum = _mm512_add_ps(sum, magnitudes[k]);
+    return sum;
 }
 
 // The row update of step I with the pivot row in the lowest two bits of
-// every lane of index: z is the matrix, f the values its search read (equal
-// to z except in earlier pivot rows). Returns the fused values of the
-// update; z becomes the updated matrix.
+// every lane of index: column holds column I of z everywhere, reciprocal
+// the reciprocal of the pivot everywhere, others the lanes of the other
+// rows. Returns the fused values, which the next search reads (the pivot
+// row is no candidate any more); z becomes the updated matrix.
 template <int I>
-__m512 updateFloat(__m512& z, __m512 f, __m512i index, __mmask16& wrongUpdate) noexcept
+__m512 updateFloat(__m512& z, __m512 column, __m512 reciprocal, __m512i index, __mmask16 others,
+                   __m512i& wrongUpdate) noexcept
 {
     constexpr __mmask16 columnLanes = static_cast<__mmask16>(0xF << 4 * I);
     // Every candidate's scaled row, -x/pivot, with the reciprocal itself in
-    // column I: spread, it is the pivot row's new value there. The pivot is
-    // a candidate, so its column in f will do.
-    const __m512 reciprocal = _mm512_broadcast_f32x4(_mm_div_ps(_mm_set1_ps(1.0F), floatColumn<I>(f)));
+    // column I: spread, it is the pivot row's new value there.
     __m512 scaled = _mm512_mask_mul_ps(reciprocal, static_cast<__mmask16>(~columnLanes), z, reciprocal);
     scaled =
         _mm512_castsi512_ps(_mm512_mask_xor_epi32(_mm512_castps_si512(scaled), static_cast<__mmask16>(~columnLanes),
                                                   _mm512_castps_si512(scaled), _mm512_set1_epi32(INT32_MIN)));
     const __m512 spread = _mm512_permutevar_ps(scaled, index);
-    const __m512 pivotColumn = _mm512_shuffle_f32x4(z, z, I * 0x55);
     // Column I of the other rows is x·pivinv: the product plus -0.
     const __m512 addend = _mm512_mask_mov_ps(z, columnLanes, _mm512_set1_ps(-0.0F));
-    const __m512 fused = _mm512_fmadd_ps(pivotColumn, spread, addend);
-    const __mmask16 others =
-        _mm512_test_epi32_mask(_mm512_xor_si512(index, _mm512_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3)),
-                               _mm512_set1_epi32(3));
-    const __m512 exact = productPlusThroughDouble(_mm512_castps512_ps128(pivotColumn), spread, addend);
-    wrongUpdate = _kor_mask16(
-        wrongUpdate, _mm512_mask_cmpneq_epi32_mask(others, _mm512_castps_si512(fused), _mm512_castps_si512(exact)));
+    const __m512 fused = _mm512_fmadd_ps(column, spread, addend);
+    // The same through double, beside the chain.
+    const __m256d wideColumn = _mm256_cvtps_pd(_mm512_castps512_ps128(column));
+    const __m512d a = _mm512_insertf64x4(_mm512_castpd256_pd512(wideColumn), wideColumn, 1);
+    const __m512d low = _mm512_fmadd_pd(a, _mm512_cvtps_pd(_mm512_castps512_ps256(spread)),
+                                        _mm512_cvtps_pd(_mm512_castps512_ps256(addend)));
+    const __m512d high = _mm512_fmadd_pd(a, _mm512_cvtps_pd(_mm512_extractf32x8_ps(spread, 1)),
+                                         _mm512_cvtps_pd(_mm512_extractf32x8_ps(addend, 1)));
+    const __m512 exact = _mm512_insertf32x8(_mm512_castps256_ps512(_mm512_cvtpd_ps(low)), _mm512_cvtpd_ps(high), 1);
+    // wrongUpdate | (fused ^ exact) in the lanes of the other rows.
+    wrongUpdate = _mm512_mask_ternarylogic_epi32(wrongUpdate, others, _mm512_castps_si512(fused),
+                                                 _mm512_castps_si512(exact), 0xF6);
     z = _mm512_mask_blend_ps(others, spread, fused);
     return fused;
 }
 
+// Step I (1 or 2): search on f, the fused values of the step before, and
+// update. Returns the fused values.
+template <int I>
+__m512 eliminateFloat(__m512& z, __m512 f, FloatState& s, __m512i& key, __mmask16& others) noexcept
+{
+    // Started now, every candidate's reciprocal overlaps the search. The
+    // pivot is a candidate, so its fused value will do.
+    const __m512 reciprocal = _mm512_div_ps(_mm512_set1_ps(1.0F), columnEverywhere<I>(f));
+    const __m512 all = magnitude(f);
+    const __m512 magnitudes[4] = {__m512(), columnEverywhere<1>(all), columnEverywhere<2>(all),
+                                  columnEverywhere<3>(all)};
+    key = chooseFloatPivot(magnitudes[I], sumOfMagnitudes<I>(magnitudes), s, others);
+    return updateFloat<I>(z, columnEverywhere<I>(z), reciprocal, key, others, s.wrongUpdate);
+}
+
 bool invertGeneralFloat(const float (&m)[4][4], float (&result)[4][4]) noexcept
 {
-    __m512 z = _mm512_permutexvar_ps(_mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15),
-                                     _mm512_loadu_ps(m[0]));
-    FloatSearch s = {_mm_set1_epi32(~3), _mm_setr_epi32(0, 1, 2, 3), _mm_setzero_si128()};
-    __mmask16 wrongUpdate = 0;
-    __m128i chosen[3];
-    const __m128i key0 = chooseFloatPivot<0>(z, s, chosen[0]);
-    const __m512i index0 = _mm512_broadcastd_epi32(key0);
-    __m512 f = updateFloat<0>(z, z, index0, wrongUpdate);
-    const __m128i key1 = chooseFloatPivot<1>(f, s, chosen[1]);
-    const __m512i index1 = _mm512_broadcastd_epi32(key1);
-    f = updateFloat<1>(z, f, index1, wrongUpdate);
-    const __m128i key2 = chooseFloatPivot<2>(f, s, chosen[2]);
-    const __m512i index2 = _mm512_broadcastd_epi32(key2);
-    // The last step's row is the one the others left: with the rows
-    // distinct, the lowest two bits of 6 - p0 - p1 - p2, which the keys'
-    // upper bits do not reach.
-    const __m512i index3 =
-        _mm512_sub_epi32(_mm512_sub_epi32(_mm512_sub_epi32(_mm512_set1_epi32(6), index0), index1), index2);
-    f = updateFloat<2>(z, f, index2, wrongUpdate);
+    const __m512 rows = _mm512_loadu_ps(m[0]);
+    __m512 z = _mm512_permutexvar_ps(_mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15), rows);
+    FloatState s = {_mm512_set1_epi32(~3), _mm512_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3),
+                    _mm_setzero_si128(), _mm512_setzero_si512()};
+    __m512i key[4];
+    __mmask16 others[4];
+    // The first step takes its columns from the rows as loaded, one move
+    // across parts each.
+    const __m512i column0 = _mm512_setr_epi32(0, 4, 8, 12, 0, 4, 8, 12, 0, 4, 8, 12, 0, 4, 8, 12);
+    const __m512 first = _mm512_permutexvar_ps(column0, rows);
+    const __m512 reciprocal = _mm512_div_ps(_mm512_set1_ps(1.0F), first);
+    const __m512 all = magnitude(rows);
+    const __m512 magnitudes[4] = {_mm512_permutexvar_ps(column0, all),
+                                  _mm512_permutexvar_ps(_mm512_add_epi32(column0, _mm512_set1_epi32(1)), all),
+                                  _mm512_permutexvar_ps(_mm512_add_epi32(column0, _mm512_set1_epi32(2)), all),
+                                  _mm512_permutexvar_ps(_mm512_add_epi32(column0, _mm512_set1_epi32(3)), all)};
+    key[0] = chooseFloatPivot(magnitudes[0], sumOfMagnitudes<0>(magnitudes), s, others[0]);
+    __m512 f = updateFloat<0>(z, first, reciprocal, key[0], others[0], s.wrongUpdate);
+    f = eliminateFloat<1>(z, f, s, key[1], others[1]);
+    f = eliminateFloat<2>(z, f, s, key[2], others[2]);
+    // The last step has one row left, the one keep still marks. With the
+    // rows distinct its number is 6 - p0 - p1 - p2, in the lowest two bits
+    // of the same sum of the keys.
+    key[3] = _mm512_sub_epi32(_mm512_sub_epi32(_mm512_sub_epi32(_mm512_set1_epi32(6), key[0]), key[1]), key[2]);
+    others[3] = _mm512_testn_epi32_mask(s.keep, s.keep);
     // Its pivot qualifies when its magnitude is above 0 and finite (its
-    // quotient is then 1); keep marks its lane.
-    const __m128 last = _mm_andnot_ps(_mm_set1_ps(-0.0F), floatColumn<3>(f));
+    // quotient is then 1).
+    const __m128 last = _mm_andnot_ps(_mm_set1_ps(-0.0F), _mm512_castps512_ps128(columnEverywhere<3>(f)));
     const __m128 lastUsable =
         _mm_and_ps(_mm_cmp_ps(last, _mm_setzero_ps(), _CMP_GT_OQ),
                    _mm_cmp_ps(last, _mm_set1_ps(std::numeric_limits<float>::infinity()), _CMP_LT_OQ));
-    const int noLastPivot = _mm_testz_ps(lastUsable, _mm_castsi128_ps(s.keep));
-    updateFloat<3>(z, f, index3, wrongUpdate);
+    const int noLastPivot = _mm_testz_ps(lastUsable, _mm_castsi128_ps(_mm512_castsi512_si128(s.keep)));
+    const __m512 pivot = _mm512_permutevar_ps(columnEverywhere<3>(f), key[3]);
+    updateFloat<3>(z, columnEverywhere<3>(z), _mm512_div_ps(_mm512_set1_ps(1.0F), pivot), key[3], others[3],
+                   s.wrongUpdate);
     // A guess the quotients do not confirm makes every later step
     // meaningless, so it is looked at before a step without a pivot.
-    if ((_mm_movemask_ps(_mm_castsi128_ps(s.wrong)) | static_cast<int>(wrongUpdate)) != 0) {
+    if ((_mm_movemask_ps(_mm_castsi128_ps(s.wrong)) != 0) |
+        (_mm512_test_epi32_mask(s.wrongUpdate, s.wrongUpdate) != 0)) {
         return invertGeneralPortable(m, result);
     }
     if (noLastPivot != 0) return false;
     // Row r of the result is row p_r of the reduced matrix (the pivot row of
     // step r), and its column j is column s_j, s_j the step whose pivot was
-    // row j: element 4·s_j + p_r.
-    __m128i pivots = _mm_blend_epi32(key0, key1, 0x2);
-    pivots = _mm_blend_epi32(pivots, key2, 0x4);
-    pivots = _mm_and_si128(_mm_blend_epi32(pivots, _mm512_castsi512_si128(index3), 0x8), _mm_set1_epi32(3));
-    __m128i stepOf = _mm_and_si128(chosen[1], _mm_set1_epi32(4));
-    stepOf = _mm_ternarylogic_epi32(chosen[2], _mm_set1_epi32(8), stepOf, 0xEA);
-    stepOf = _mm_ternarylogic_epi32(s.keep, _mm_set1_epi32(12), stepOf, 0xEA);
-    const __m512i index =
-        _mm512_add_epi32(_mm512_broadcast_i32x4(stepOf),
-                         _mm512_permutexvar_epi32(_mm512_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3),
-                                                  _mm512_castsi128_si512(pivots)));
-    _mm512_storeu_ps(result[0], _mm512_permutexvar_ps(index, z));
+    // row j. The rows are put in order within each column first (lane
+    // 4c + r then holds column c of row p_r), then the columns: element
+    // 4·s_j + r.
+    const __m512i pivots =
+        _mm512_unpacklo_epi64(_mm512_unpacklo_epi32(key[0], key[1]), _mm512_unpacklo_epi32(key[2], key[3]));
+    __m512i stepOf = _mm512_maskz_mov_epi32(static_cast<__mmask16>(~others[1]), _mm512_set1_epi32(4));
+    stepOf = _mm512_mask_mov_epi32(stepOf, static_cast<__mmask16>(~others[2]), _mm512_set1_epi32(8));
+    stepOf = _mm512_mask_mov_epi32(stepOf, static_cast<__mmask16>(~others[3]), _mm512_set1_epi32(12));
+    const __m512i index = _mm512_add_epi32(stepOf, _mm512_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3));
+    _mm512_storeu_ps(result[0], _mm512_permutexvar_ps(index, _mm512_permutevar_ps(z, pivots)));
     return true;
 }
 
