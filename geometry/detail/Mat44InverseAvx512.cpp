@@ -222,13 +222,12 @@ __m512 columnEverywhere(__m512 z) noexcept
 
 inline __m512 magnitude(__m512 a) noexcept { return _mm512_andnot_ps(_mm512_set1_ps(-0.0F), a); }
 
-// What the float search carries from step to step, alike in the four parts.
-// Lane j of keep is ~3 and lane j of row is j while row j is a candidate,
-// both 0 once it has been a pivot. The sign bits of wrong are set where a
-// pivot check failed, any bit of wrongUpdate where an update check did.
+// What the float search carries from step to step. Lane j of keep is ~3 in
+// every part while row j is a candidate, 0 once it has been a pivot. The
+// sign bits of wrong are set where a pivot check failed, any bit of
+// wrongUpdate where an update check did.
 struct FloatState {
     __m512i keep;
-    __m512i row;
     __m128i wrong;
     __m512i wrongUpdate;
 };
@@ -240,9 +239,11 @@ struct FloatState {
 inline __m512i chooseFloatPivot(__m512 head, __m512 sum, FloatState& s, __mmask16& others) noexcept
 {
     const __m512 quotient = _mm512_div_ps(head, sum);
-    // Positive floats order as their bits do. Rows that were pivots have key
-    // 0; a NaN quotient may win, and the check then rejects it.
-    const __m512i key = _mm512_ternarylogic_epi32(_mm512_castps_si512(quotient), s.keep, s.row, 0xEA);
+    // Positive floats order as their bits do. Rows that were pivots have
+    // their row number as key, below any candidate with a quotient above 0; a
+    // NaN quotient or such a row may win, and the check then rejects it.
+    const __m512i key = _mm512_ternarylogic_epi32(
+        _mm512_castps_si512(quotient), s.keep, _mm512_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3), 0xEA);
     __m512i best = _mm512_max_epi32(key, _mm512_shuffle_epi32(key, _MM_PERM_BADC));
     best = _mm512_max_epi32(best, _mm512_shuffle_epi32(best, _MM_PERM_CDAB));
     others = _mm512_cmpneq_epi32_mask(key, best);
@@ -258,7 +259,6 @@ inline __m512i chooseFloatPivot(__m512 head, __m512 sum, FloatState& s, __mmask1
     s.wrong = _mm_or_si128(s.wrong, _mm_ternarylogic_epi32(_mm_castps_si128(_mm_cmp_ps(q, bound, _CMP_GE_OQ)),
                                                            _mm512_castsi512_si128(s.keep), chosen, 0x6A));
     s.keep = _mm512_maskz_mov_epi32(others, s.keep);
-    s.row = _mm512_maskz_mov_epi32(others, s.row);
     return best;
 }
 
@@ -312,22 +312,21 @@ __m512 updateFloat(__m512& z, __m512 column, __m512 reciprocal, __m512i index, _
 template <int I>
 __m512 eliminateFloat(__m512& z, __m512 f, FloatState& s, __m512i& key, __mmask16& others) noexcept
 {
-    // Started now, every candidate's reciprocal overlaps the search. The
-    // pivot is a candidate, so its fused value will do.
-    const __m512 reciprocal = _mm512_div_ps(_mm512_set1_ps(1.0F), columnEverywhere<I>(f));
+    // Started now, every candidate's reciprocal overlaps the search.
+    const __m512 column = columnEverywhere<I>(z);
+    const __m512 reciprocal = _mm512_div_ps(_mm512_set1_ps(1.0F), column);
     const __m512 all = magnitude(f);
     const __m512 magnitudes[4] = {__m512(), columnEverywhere<1>(all), columnEverywhere<2>(all),
                                   columnEverywhere<3>(all)};
     key = chooseFloatPivot(magnitudes[I], sumOfMagnitudes<I>(magnitudes), s, others);
-    return updateFloat<I>(z, columnEverywhere<I>(z), reciprocal, key, others, s.wrongUpdate);
+    return updateFloat<I>(z, column, reciprocal, key, others, s.wrongUpdate);
 }
 
 bool invertGeneralFloat(const float (&m)[4][4], float (&result)[4][4]) noexcept
 {
     const __m512 rows = _mm512_loadu_ps(m[0]);
     __m512 z = _mm512_permutexvar_ps(_mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15), rows);
-    FloatState s = {_mm512_set1_epi32(~3), _mm512_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3),
-                    _mm_setzero_si128(), _mm512_setzero_si512()};
+    FloatState s = {_mm512_set1_epi32(~3), _mm_setzero_si128(), _mm512_setzero_si512()};
     __m512i key[4];
     __mmask16 others[4];
     // The first step takes its columns from the rows as loaded, one move
@@ -356,9 +355,9 @@ bool invertGeneralFloat(const float (&m)[4][4], float (&result)[4][4]) noexcept
         _mm_and_ps(_mm_cmp_ps(last, _mm_setzero_ps(), _CMP_GT_OQ),
                    _mm_cmp_ps(last, _mm_set1_ps(std::numeric_limits<float>::infinity()), _CMP_LT_OQ));
     const int noLastPivot = _mm_testz_ps(lastUsable, _mm_castsi128_ps(_mm512_castsi512_si128(s.keep)));
-    const __m512 pivot = _mm512_permutevar_ps(columnEverywhere<3>(f), key[3]);
-    updateFloat<3>(z, columnEverywhere<3>(z), _mm512_div_ps(_mm512_set1_ps(1.0F), pivot), key[3], others[3],
-                   s.wrongUpdate);
+    // Every row's reciprocal, from the fused values as in the steps before.
+    updateFloat<3>(z, columnEverywhere<3>(z), _mm512_div_ps(_mm512_set1_ps(1.0F), columnEverywhere<3>(f)), key[3],
+                   others[3], s.wrongUpdate);
     // A guess the quotients do not confirm makes every later step
     // meaningless, so it is looked at before a step without a pivot.
     if ((_mm_movemask_ps(_mm_castsi128_ps(s.wrong)) != 0) |
