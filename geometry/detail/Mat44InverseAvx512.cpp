@@ -39,103 +39,70 @@ namespace geometry {
 namespace detail {
 namespace {
 
-// For each 4-bit mask with lowest set lane l (0 for none, a step without a
-// pivot, whose values are of no use): the permute indices that copy lane l
-// of each half of a two-column register to the whole half.
-struct SpreadTable {
-    alignas(64) std::int64_t index[16][8];
+// ---- double -----------------------------------------------------------------
+// The matrix in two registers, z[0] = (column 0, column 1) and z[1] =
+// (column 2, column 3), lane 4c + j of the pair holding row j of column c.
+// As for float (see below), the search runs on registers that hold the
+// pivot column in both halves, and its key is the permute index that
+// spreads the pivot row within each column's half.
+
+inline __m512d magnitude(__m512d a) noexcept { return _mm512_andnot_pd(_mm512_set1_pd(-0.0), a); }
+
+// Column C of the pair in both halves.
+template <int C>
+__m512d columnEverywhere(const __m512d (&z)[2]) noexcept
+{
+    return _mm512_shuffle_f64x2(z[C / 2], z[C / 2], C % 2 == 0 ? 0x44 : 0xEE);
+}
+
+// What the double search carries from step to step. Lane j of each half of
+// keep is ~7 while row j is a candidate, 0 once it has been a pivot. The
+// sign bits of wrong are set where a pivot check failed.
+struct DoubleState {
+    __m512i keep;
+    __m256i wrong;
 };
 
-constexpr SpreadTable makeSpreadTable()
+// The pivot search of a step from the heads and the sums of magnitudes, each
+// alike in both halves. Returns the spread index of the chosen row p (p in
+// the low half, p + 4 in the high) and, in others, the lanes of the other
+// rows.
+inline __m512i chooseDoublePivot(__m512d head, __m512d sum, DoubleState& s, __mmask8& others) noexcept
 {
-    SpreadTable t{};
-    for (int mask = 0; mask < 16; ++mask) {
-        int lane = 0;
-        for (int l = 3; l >= 0; --l) {
-            if ((mask >> l & 1) != 0) lane = l;
-        }
-        for (int k = 0; k < 4; ++k) {
-            t.index[mask][k] = lane;
-            t.index[mask][k + 4] = lane + 4;
-        }
-    }
-    return t;
+    const __m512d quotient = _mm512_div_pd(head, sum);
+    // Positive doubles order as their bits do. With the lane number in the
+    // lowest three bits, the largest key of each half is the spread index
+    // itself. Rows that were pivots have their lane number as key, below any
+    // candidate with a quotient above 0; a NaN quotient or such a row may
+    // win, and the check then rejects it, as it does quotients that differ
+    // only in those bits.
+    const __m512i key = _mm512_ternarylogic_epi64(_mm512_castpd_si512(quotient), s.keep,
+                                                  _mm512_setr_epi64(0, 1, 2, 3, 4, 5, 6, 7), 0xEA);
+    __m512i best = _mm512_max_epi64(key, _mm512_permutex_epi64(key, 0x4E));
+    best = _mm512_max_epi64(best, _mm512_shuffle_epi32(best, _MM_PERM_BADC));
+    others = _mm512_cmpneq_epi64_mask(key, best);
+    // The check, off the chain: among the candidates with a quotient above 0
+    // (which keeps out NaN), the chosen row is one and no other has a
+    // quotient as large. A chosen quotient that is 0 or NaN raises the bound
+    // above its own.
+    const __m256d q = _mm512_castpd512_pd256(quotient);
+    const __m256d bound = _mm256_max_pd(_mm256_permutexvar_pd(_mm512_castsi512_si256(best), q),
+                                        _mm256_set1_pd(std::numeric_limits<double>::denorm_min()));
+    const __m256i chosen = _mm256_cmpeq_epi64(_mm512_castsi512_si256(key), _mm512_castsi512_si256(best));
+    // (reaching the bound & candidate) ^ chosen, in the sign bits.
+    s.wrong =
+        _mm256_or_si256(s.wrong, _mm256_ternarylogic_epi64(_mm256_castpd_si256(_mm256_cmp_pd(q, bound, _CMP_GE_OQ)),
+                                                           _mm512_castsi512_si256(s.keep), chosen, 0x6A));
+    s.keep = _mm512_maskz_mov_epi64(others, s.keep);
+    return best;
 }
 
-constexpr SpreadTable spreadTable = makeSpreadTable();
-
-// The compares of four lanes leave the upper bits of their masks clear, and
-// so do the mask operations on them: pivot is below 16.
-inline __m512i spreadIndex(__mmask8 pivot) noexcept { return _mm512_load_si512(spreadTable.index[pivot]); }
-
-inline __m256d magnitude(__m256d a) noexcept { return _mm256_andnot_pd(_mm256_set1_pd(-0.0), a); }
-
-// Column c (0 to 3) of the matrix held as z[0] = (column 0, column 1),
-// z[1] = (column 2, column 3).
-template <int C>
-__m256d column(const __m512d (&z)[2]) noexcept
-{
-    return C % 2 == 0 ? _mm512_castpd512_pd256(z[C / 2]) : _mm512_extractf64x4_pd(z[C / 2], 1);
-}
-
-// Lane j takes lane j + R of a, counted modulo 4.
-template <int R>
-__m256d rotate(__m256d a) noexcept
-{
-    return R == 2 ? _mm256_permute2f128_pd(a, a, 1) : _mm256_permute4x64_pd(a, R == 1 ? 0x39 : 0x93);
-}
-
-// One elimination step pivoting in column I among the rows in live (see
-// eliminate() of the AVX2 kernel for what is computed and why). Returns the
-// spread indices of the step's pivot row; makes wrong non-zero where rows
-// tie for the pivot.
+// The row update of step I with the spread index of the pivot row: column
+// holds column I in both halves, reciprocal the reciprocal of every row's
+// element there, others the lanes of the other rows.
 template <int I>
-__m512i eliminate(__m512d (&z)[2], __mmask8& live, unsigned& wrong) noexcept
+void updateDouble(__m512d (&z)[2], __m512d column, __m512d reciprocal, __m512i index, __mmask8 others) noexcept
 {
-    const __m256d col = column<I>(z);
-    const __m256d head = magnitude(col);
-    const __m256d reciprocal = _mm256_div_pd(_mm256_set1_pd(1.0), col);
-    __mmask8 win;
-    __m512i index;
-    if constexpr (I == 3) {
-        win = _mm256_mask_cmp_pd_mask(live, head, _mm256_setzero_pd(), _CMP_GT_OQ) &
-              _mm256_cmp_pd_mask(head, _mm256_set1_pd(std::numeric_limits<double>::infinity()), _CMP_LT_OQ);
-        // The last step has one row left, known since the step before.
-        index = spreadIndex(live);
-    } else {
-        __m256d sum = head;
-        if constexpr (I + 1 < 4) sum = _mm256_add_pd(sum, magnitude(column < I + 1 < 4 ? I + 1 : 3 > (z)));
-        if constexpr (I + 2 < 4) sum = _mm256_add_pd(sum, magnitude(column < I + 2 < 4 ? I + 2 : 3 > (z)));
-        if constexpr (I + 3 < 4) sum = _mm256_add_pd(sum, magnitude(column < I + 3 < 4 ? I + 3 : 3 > (z)));
-        // A quotient counts only above 0, which also keeps out NaN (a zero
-        // or non-finite sum).
-        const __m256d quotient = _mm256_div_pd(head, sum);
-        const __mmask8 usable = _mm256_mask_cmp_pd_mask(live, quotient, _mm256_setzero_pd(), _CMP_GT_OQ);
-        // Positive doubles order as their bits do. With the lane number in
-        // the lowest three bits (0 for a lane that cannot win), the largest
-        // key, reduced across the lanes, is the spread index itself: the
-        // choice never leaves the vector registers. Quotients that differ
-        // only in those bits, ties among them, may be ordered wrongly; the
-        // check below sends them to the scalar kernel.
-        __m256i key = _mm256_maskz_ternarylogic_epi64(usable, _mm256_castpd_si256(quotient), _mm256_set1_epi64x(~7),
-                                                      _mm256_setr_epi64x(0, 1, 2, 3), 0xEA);
-        key = _mm256_max_epi64(key, _mm256_permute4x64_epi64(key, 0x4E));
-        key = _mm256_max_epi64(key, _mm256_shuffle_epi32(key, 0x4E));
-        index = _mm512_ternarylogic_epi64(_mm512_broadcast_i64x4(key), _mm512_set1_epi64(7),
-                                          _mm512_setr_epi64(0, 0, 0, 0, 4, 4, 4, 4), 0xEA);
-        // The check, off the chain: the chosen lane is usable and every
-        // other usable lane's quotient is below its own.
-        win = _mm256_mask_cmpeq_epi64_mask(usable, _mm256_and_si256(key, _mm256_set1_epi64x(7)),
-                                           _mm256_setr_epi64x(0, 1, 2, 3));
-        const __m256d chosen = _mm256_permutexvar_pd(key, quotient);
-        wrong |=
-            static_cast<unsigned>(_mm256_mask_cmp_pd_mask(_kandn_mask8(win, usable), quotient, chosen, _CMP_GE_OQ));
-    }
-    live = _kandn_mask8(win, live);
-    const __mmask8 others = _mm512_cmp_epi64_mask(index, _mm512_setr_epi64(0, 1, 2, 3, 4, 5, 6, 7), _MM_CMPINT_NE);
-
-    const __m512d twice = _mm512_insertf64x4(_mm512_castpd256_pd512(reciprocal), reciprocal, 1);
-    const __m512d column2 = _mm512_shuffle_f64x2(z[I / 2], z[I / 2], I % 2 == 0 ? 0x44 : 0xEE);
     constexpr __mmask8 columnLanes = I % 2 == 0 ? 0x0F : 0xF0;
     for (int h = 0; h < 2; ++h) {
         // Every candidate's scaled row, -x/pivot, with the reciprocal itself
@@ -143,7 +110,7 @@ __m512i eliminate(__m512d (&z)[2], __mmask8& live, unsigned& wrong) noexcept
         __m512d scaled;
         __m512d addend = z[h];
         if (h == I / 2) {
-            scaled = _mm512_mask_mul_pd(twice, static_cast<__mmask8>(~columnLanes), z[h], twice);
+            scaled = _mm512_mask_mul_pd(reciprocal, static_cast<__mmask8>(~columnLanes), z[h], reciprocal);
             scaled = _mm512_castsi512_pd(
                 _mm512_mask_xor_epi64(_mm512_castpd_si512(scaled), static_cast<__mmask8>(~columnLanes),
                                       _mm512_castpd_si512(scaled), _mm512_set1_epi64(INT64_MIN)));
@@ -151,11 +118,28 @@ __m512i eliminate(__m512d (&z)[2], __mmask8& live, unsigned& wrong) noexcept
             addend = _mm512_mask_mov_pd(addend, columnLanes, _mm512_set1_pd(-0.0));
         } else {
             scaled = _mm512_castsi512_pd(
-                _mm512_xor_epi64(_mm512_castpd_si512(_mm512_mul_pd(z[h], twice)), _mm512_set1_epi64(INT64_MIN)));
+                _mm512_xor_epi64(_mm512_castpd_si512(_mm512_mul_pd(z[h], reciprocal)), _mm512_set1_epi64(INT64_MIN)));
         }
         const __m512d spread = _mm512_permutexvar_pd(index, scaled);
-        z[h] = _mm512_mask_add_pd(spread, others, _mm512_mul_pd(column2, spread), addend);
+        // Two roundings, never fused.
+        z[h] = _mm512_mask_add_pd(spread, others, _mm512_mul_pd(column, spread), addend);
     }
+}
+
+// Step I (1 or 2): search and update.
+template <int I>
+__m512i eliminateDouble(__m512d (&z)[2], DoubleState& s, __mmask8& others) noexcept
+{
+    const __m512d column = columnEverywhere<I>(z);
+    // Started now, every row's reciprocal overlaps the search.
+    const __m512d reciprocal = _mm512_div_pd(_mm512_set1_pd(1.0), column);
+    const __m512d all[2] = {magnitude(z[0]), magnitude(z[1])};
+    __m512d sum = magnitude(column);
+    const __m512d head = sum;
+    if constexpr (I + 1 < 4) sum = _mm512_add_pd(sum, columnEverywhere < I + 1 < 4 ? I + 1 : 3 > (all));
+    if constexpr (I + 2 < 4) sum = _mm512_add_pd(sum, columnEverywhere < I + 2 < 4 ? I + 2 : 3 > (all));
+    const __m512i index = chooseDoublePivot(head, sum, s, others);
+    updateDouble<I>(z, column, reciprocal, index, others);
     return index;
 }
 
@@ -165,31 +149,63 @@ bool invertGeneral(const double (&m)[4][4], double (&result)[4][4]) noexcept
     const __m512d rows23 = _mm512_loadu_pd(m[2]);
     __m512d z[2] = {_mm512_permutex2var_pd(rows01, _mm512_setr_epi64(0, 4, 8, 12, 1, 5, 9, 13), rows23),
                     _mm512_permutex2var_pd(rows01, _mm512_setr_epi64(2, 6, 10, 14, 3, 7, 11, 15), rows23)};
-    __mmask8 live = 0x0F;
-    unsigned wrong = 0;
-    const __m512i step0 = eliminate<0>(z, live, wrong);
-    const __m512i step1 = eliminate<1>(z, live, wrong);
-    const __m512i step2 = eliminate<2>(z, live, wrong);
-    // A step without a pivot leaves one row more for the last step.
-    const unsigned lastRows = live;
-    const __m512i step3 = eliminate<3>(z, live, wrong);
+    DoubleState s = {_mm512_set1_epi64(~7), _mm256_setzero_si256()};
+    __m512i index[4];
+    __mmask8 others[4];
+    {
+        // The first step takes its columns from the rows as loaded.
+        const __m512i column0 = _mm512_setr_epi64(0, 4, 8, 12, 0, 4, 8, 12);
+        const __m512d column = _mm512_permutex2var_pd(rows01, column0, rows23);
+        const __m512d reciprocal = _mm512_div_pd(_mm512_set1_pd(1.0), column);
+        const __m512d all01 = magnitude(rows01);
+        const __m512d all23 = magnitude(rows23);
+        const __m512d head = _mm512_permutex2var_pd(all01, column0, all23);
+        __m512d sum =
+            _mm512_add_pd(head, _mm512_permutex2var_pd(all01, _mm512_add_epi64(column0, _mm512_set1_epi64(1)), all23));
+        sum = _mm512_add_pd(sum, _mm512_permutex2var_pd(all01, _mm512_add_epi64(column0, _mm512_set1_epi64(2)), all23));
+        sum = _mm512_add_pd(sum, _mm512_permutex2var_pd(all01, _mm512_add_epi64(column0, _mm512_set1_epi64(3)), all23));
+        index[0] = chooseDoublePivot(head, sum, s, others[0]);
+        updateDouble<0>(z, column, reciprocal, index[0], others[0]);
+    }
+    index[1] = eliminateDouble<1>(z, s, others[1]);
+    index[2] = eliminateDouble<2>(z, s, others[2]);
+    // The last step has one row left, the one keep still marks. With the
+    // rows distinct its spread index is 6 - p0 - p1 - p2 in the low half and
+    // that less 12, which is the same plus 4 in the lowest three bits, in
+    // the high.
+    index[3] = _mm512_sub_epi64(_mm512_sub_epi64(_mm512_sub_epi64(_mm512_set1_epi64(6), index[0]), index[1]), index[2]);
+    others[3] = _mm512_testn_epi64_mask(s.keep, s.keep);
+    const __m512d column = columnEverywhere<3>(z);
+    // Its pivot qualifies when its magnitude is above 0 and finite (its
+    // quotient is then 1).
+    const __m256d last = _mm256_andnot_pd(_mm256_set1_pd(-0.0), _mm512_castpd512_pd256(column));
+    const __m256d lastUsable =
+        _mm256_and_pd(_mm256_cmp_pd(last, _mm256_setzero_pd(), _CMP_GT_OQ),
+                      _mm256_cmp_pd(last, _mm256_set1_pd(std::numeric_limits<double>::infinity()), _CMP_LT_OQ));
+    const int noLastPivot = _mm256_testz_pd(lastUsable, _mm256_castsi256_pd(_mm512_castsi512_si256(s.keep)));
+    updateDouble<3>(z, column, _mm512_div_pd(_mm512_set1_pd(1.0), column), index[3], others[3]);
     // A guess the quotients do not confirm makes every later step
     // meaningless, so it is looked at before a step without a pivot.
-    if (wrong != 0) return invertGeneralPortable(m, result);
-    if ((live != 0) | ((lastRows & (lastRows - 1)) != 0)) return false;
-    // Row r of the result is row l_r of the reduced matrix (the pivot row of
+    if (_mm256_movemask_pd(_mm256_castsi256_pd(s.wrong)) != 0) return invertGeneralPortable(m, result);
+    if (noLastPivot != 0) return false;
+    // Row r of the result is row p_r of the reduced matrix (the pivot row of
     // step r), and its column j is column s_j, s_j the step whose pivot was
-    // row j: element 4·s_j + l_r of the pair of registers.
-    const __m512i lanes = _mm512_setr_epi64(0, 1, 2, 3, 4, 5, 6, 7);
-    __m512i columnOf = _mm512_maskz_mov_epi64(_mm512_cmpeq_epi64_mask(step1, lanes), _mm512_set1_epi64(4));
-    columnOf = _mm512_mask_mov_epi64(columnOf, _mm512_cmpeq_epi64_mask(step2, lanes), _mm512_set1_epi64(8));
-    columnOf = _mm512_mask_mov_epi64(columnOf, _mm512_cmpeq_epi64_mask(step3, lanes), _mm512_set1_epi64(12));
-    // The spread indices hold l_r in the low half and l_r + 4 in the high.
-    columnOf = _mm512_sub_epi64(columnOf, _mm512_setr_epi64(0, 0, 0, 0, 4, 4, 4, 4));
-    const __m512i first = _mm512_add_epi64(columnOf, _mm512_mask_blend_epi64(0xF0, step0, step1));
-    const __m512i second = _mm512_add_epi64(columnOf, _mm512_mask_blend_epi64(0xF0, step2, step3));
-    _mm512_storeu_pd(result[0], _mm512_permutex2var_pd(z[0], first, z[1]));
-    _mm512_storeu_pd(result[2], _mm512_permutex2var_pd(z[0], second, z[1]));
+    // row j. The rows are put in order within each column first (lane
+    // 4c + r of the pair then holds column c of row p_r), then the columns:
+    // element 4·s_j + r of the pair.
+    const __m512i pivots = _mm512_mask_blend_epi64(0xCC, _mm512_unpacklo_epi64(index[0], index[1]),
+                                                   _mm512_unpacklo_epi64(index[2], index[3]));
+    const __m512d ordered[2] = {_mm512_permutexvar_pd(pivots, z[0]), _mm512_permutexvar_pd(pivots, z[1])};
+    __m512i stepOf = _mm512_maskz_mov_epi64(static_cast<__mmask8>(~others[1]), _mm512_set1_epi64(4));
+    stepOf = _mm512_mask_mov_epi64(stepOf, static_cast<__mmask8>(~others[2]), _mm512_set1_epi64(8));
+    stepOf = _mm512_mask_mov_epi64(stepOf, static_cast<__mmask8>(~others[3]), _mm512_set1_epi64(12));
+    // Row j's lanes are j and j + 4, so both halves of stepOf are alike.
+    _mm512_storeu_pd(result[0],
+                     _mm512_permutex2var_pd(
+                         ordered[0], _mm512_add_epi64(stepOf, _mm512_setr_epi64(0, 0, 0, 0, 1, 1, 1, 1)), ordered[1]));
+    _mm512_storeu_pd(result[2],
+                     _mm512_permutex2var_pd(
+                         ordered[0], _mm512_add_epi64(stepOf, _mm512_setr_epi64(2, 2, 2, 2, 3, 3, 3, 3)), ordered[1]));
     return true;
 }
 
