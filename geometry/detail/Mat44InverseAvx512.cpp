@@ -7,25 +7,33 @@
 // doubtful (rows that tie for the pivot, a float update that the fused
 // operation rounds otherwise than double does) sends the matrix to the
 // scalar kernel, and the result is read out in the order the row exchanges
-// would have given. What the wider registers change is the instruction
-// count, which bounds how far independent inverses overlap:
-// - the matrix is one register in float and two in double, a column per
-//   128-bit (float) or 256-bit (double) part, so a step updates every column
-//   at once: in double a multiply and a masked add per register, in float
-//   one fused multiply-add and its check through double;
-// - the step's pivot row is spread over the columns by a permute, and the
-//   pivot row itself takes those values through the masked add or blend
-//   that updates the others;
-// - the result is gathered by permutes whose indices fold in the row order.
-// The double pivot search takes the largest of the rounded quotients with
-// the lane number in their lowest bits: reduced across the lanes, that key
-// is the permute index, so the choice never goes through a mask, a general
-// register and a table (on a Zen 5 a few per cent faster than the table,
-// where cross products, which save the divider, gained nothing). The float
-// search guesses from cross products and looks the guess's permute indices
-// up in a table (there the keys measured slower), and checks the guess
-// against the quotients. The last step has one row left, known a step
-// early: its indices come from the table in both.
+// would have given. The matrix is one register in float and two in double,
+// a column per 128-bit (float) or 256-bit (double) part, so a step updates
+// every column at once.
+//
+// Independent inverses overlap only as far as the instructions of one,
+// waiting on its chain of four steps, leave room for the next: both the
+// chain and the instruction count bound the rate. On a Zen 5, a mask
+// register, a general register or a table on the path from one step to the
+// next costs more than the arithmetic around it, a move across the 128-bit
+// parts of a register takes five cycles where one within a part takes two,
+// and an approximate reciprocal and a multiply eight where a division takes
+// ten (float) or thirteen (double). So every step works in vector registers:
+// - the search runs on registers that hold the pivot column, and the
+//   others' magnitudes, alike in every part;
+// - each candidate's key is its head times the approximate reciprocal of
+//   its sum, with its lane number in the lowest bits (rows that were pivots
+//   keep only the lane number); the largest key, reduced within each part,
+//   is the permute index that spreads the pivot row within every column's
+//   part. The quotients themselves, divided beside the chain, check the
+//   choice: it must be a candidate with a quotient above 0 (which keeps out
+//   NaN) that no other candidate's quotient reaches. Near ties, which the
+//   approximation or the lane bits may order wrongly, and ties go to the
+//   scalar kernel;
+// - the last step's row is the one the others left, and its index follows
+//   from theirs by arithmetic;
+// - the result is read out by a permute within the parts that puts the rows
+//   in order and one across them that puts the columns in order.
 #include "geometry/detail/Mat44InverseKernels.h"
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__) && defined(__AVX512VL__)
@@ -42,9 +50,8 @@ namespace {
 // ---- double -----------------------------------------------------------------
 // The matrix in two registers, z[0] = (column 0, column 1) and z[1] =
 // (column 2, column 3), lane 4c + j of the pair holding row j of column c.
-// As for float (see below), the search runs on registers that hold the
-// pivot column in both halves, and its key is the permute index that
-// spreads the pivot row within each column's half.
+// The update is a multiply and a masked add per register, the add leaving
+// the spread values in the pivot row.
 
 inline __m512d magnitude(__m512d a) noexcept { return _mm512_andnot_pd(_mm512_set1_pd(-0.0), a); }
 
@@ -69,23 +76,22 @@ struct DoubleState {
 // rows.
 inline __m512i chooseDoublePivot(__m512d head, __m512d sum, DoubleState& s, __mmask8& others) noexcept
 {
-    const __m512d quotient = _mm512_div_pd(head, sum);
     // Positive doubles order as their bits do. With the lane number in the
-    // lowest three bits, the largest key of each half is the spread index
-    // itself. Rows that were pivots have their lane number as key, below any
-    // candidate with a quotient above 0; a NaN quotient or such a row may
-    // win, and the check then rejects it, as it does quotients that differ
-    // only in those bits.
-    const __m512i key = _mm512_ternarylogic_epi64(_mm512_castpd_si512(quotient), s.keep,
-                                                  _mm512_setr_epi64(0, 1, 2, 3, 4, 5, 6, 7), 0xEA);
+    // lowest three bits (j in the low half, j + 4 in the high), the largest
+    // key of each half is the spread index itself. Rows that were pivots
+    // have their lane number as key, below any candidate with an
+    // approximate quotient above 0; a NaN or such a row may win, and the
+    // check then rejects it.
+    const __m512i key = _mm512_ternarylogic_epi64(_mm512_castpd_si512(_mm512_mul_pd(head, _mm512_rcp14_pd(sum))),
+                                                  s.keep, _mm512_setr_epi64(0, 1, 2, 3, 4, 5, 6, 7), 0xEA);
     __m512i best = _mm512_max_epi64(key, _mm512_permutex_epi64(key, 0x4E));
     best = _mm512_max_epi64(best, _mm512_shuffle_epi32(best, _MM_PERM_BADC));
     others = _mm512_cmpneq_epi64_mask(key, best);
-    // The check, off the chain: among the candidates with a quotient above 0
-    // (which keeps out NaN), the chosen row is one and no other has a
-    // quotient as large. A chosen quotient that is 0 or NaN raises the bound
+    // The check, off the chain, on the quotients themselves: among the
+    // candidates with a quotient above 0 (which keeps out NaN), the chosen
+    // row is one and no other has a quotient as large. A chosen quotient that is 0 or NaN raises the bound
     // above its own.
-    const __m256d q = _mm512_castpd512_pd256(quotient);
+    const __m256d q = _mm256_div_pd(_mm512_castpd512_pd256(head), _mm512_castpd512_pd256(sum));
     const __m256d bound = _mm256_max_pd(_mm256_permutexvar_pd(_mm512_castsi512_si256(best), q),
                                         _mm256_set1_pd(std::numeric_limits<double>::denorm_min()));
     const __m256i chosen = _mm256_cmpeq_epi64(_mm512_castsi512_si256(key), _mm512_castsi512_si256(best));
@@ -211,23 +217,13 @@ bool invertGeneral(const double (&m)[4][4], double (&result)[4][4]) noexcept
 
 // ---- float ------------------------------------------------------------------
 // The whole matrix in one register, column c in lanes 4c to 4c + 3 (lane
-// 4c + j holding row j). Every step works in vector registers only: on a
-// Zen 5, a mask register, a general register or a table on the path from one
-// step to the next costs more than the arithmetic around it, and a move
-// across the 128-bit parts of a register takes five cycles where one within
-// a part takes two. So the search runs on registers that hold a column in
-// each of their four parts alike, and the result of each reduction is
-// already where the spread needs it:
-// - the heads are divided by the sums, and the largest quotient with the
-//   row in its lowest two bits, reduced within each part, is the key of the
-//   step: the index that spreads the pivot row within every column's part.
-//   Quotients that differ only in those bits, ties among them, may be
-//   ordered wrongly; the check sends them to the scalar kernel;
-// - the row update is float's fused multiply-add, masked so that the pivot
-//   row takes the spread values, and checked against the update through
-//   double (see the AVX2 kernel): the products and sums are widened and
-//   computed in two double registers beside the chain, and any lane where
-//   the two differ sends the matrix to the scalar kernel.
+// 4c + j holding row j). The row update is float's fused multiply-add,
+// checked against the update through double (see the AVX2 kernel): the
+// products and sums are widened and computed in two double registers beside
+// the chain, and any lane where the two differ sends the matrix to the
+// scalar kernel. The next step's search reads the fused values before the
+// pivot row's spread values are blended in: that row is no candidate any
+// more, and the blend stays off the chain.
 
 // Column C in each of the four parts.
 template <int C>
@@ -254,20 +250,21 @@ struct FloatState {
 // the other rows.
 inline __m512i chooseFloatPivot(__m512 head, __m512 sum, FloatState& s, __mmask16& others) noexcept
 {
-    const __m512 quotient = _mm512_div_ps(head, sum);
     // Positive floats order as their bits do. Rows that were pivots have
-    // their row number as key, below any candidate with a quotient above 0; a
-    // NaN quotient or such a row may win, and the check then rejects it.
-    const __m512i key = _mm512_ternarylogic_epi32(
-        _mm512_castps_si512(quotient), s.keep, _mm512_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3), 0xEA);
+    // their row number as key, below any candidate with an approximate
+    // quotient above 0; a NaN or such a row may win, and the check then
+    // rejects it.
+    const __m512i key =
+        _mm512_ternarylogic_epi32(_mm512_castps_si512(_mm512_mul_ps(head, _mm512_rcp14_ps(sum))), s.keep,
+                                  _mm512_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3), 0xEA);
     __m512i best = _mm512_max_epi32(key, _mm512_shuffle_epi32(key, _MM_PERM_BADC));
     best = _mm512_max_epi32(best, _mm512_shuffle_epi32(best, _MM_PERM_CDAB));
     others = _mm512_cmpneq_epi32_mask(key, best);
-    // The check, off the chain: among the candidates with a quotient above 0
-    // (which keeps out NaN), the chosen row is one and no other has a
-    // quotient as large. A chosen quotient that is 0 or NaN raises the bound
+    // The check, off the chain, on the quotients themselves: among the
+    // candidates with a quotient above 0 (which keeps out NaN), the chosen
+    // row is one and no other has a quotient as large. A chosen quotient that is 0 or NaN raises the bound
     // above its own.
-    const __m128 q = _mm512_castps512_ps128(quotient);
+    const __m128 q = _mm_div_ps(_mm512_castps512_ps128(head), _mm512_castps512_ps128(sum));
     const __m128 bound = _mm_max_ps(_mm_permutevar_ps(q, _mm512_castsi512_si128(best)),
                                     _mm_set1_ps(std::numeric_limits<float>::denorm_min()));
     const __m128i chosen = _mm_cmpeq_epi32(_mm512_castsi512_si128(key), _mm512_castsi512_si128(best));
