@@ -373,8 +373,8 @@ bool invertGeneralFloat(const float (&m)[4][4], float (&result)[4][4]) noexcept
                    others[3], s.wrongUpdate);
     // A guess the quotients do not confirm makes every later step
     // meaningless, so it is looked at before a step without a pivot.
-    if ((_mm_movemask_ps(_mm_castsi128_ps(s.wrong)) != 0) |
-        (_mm512_test_epi32_mask(s.wrongUpdate, s.wrongUpdate) != 0)) {
+    if ((_mm_movemask_ps(_mm_castsi128_ps(s.wrong)) |
+         static_cast<int>(_mm512_test_epi32_mask(s.wrongUpdate, s.wrongUpdate))) != 0) {
         return invertGeneralPortable(m, result);
     }
     if (noLastPivot != 0) return false;
