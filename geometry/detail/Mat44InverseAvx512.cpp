@@ -89,8 +89,8 @@ inline __m512i chooseDoublePivot(__m512d head, __m512d sum, DoubleState& s, __mm
     others = _mm512_cmpneq_epi64_mask(key, best);
     // The check, off the chain, on the quotients themselves: among the
     // candidates with a quotient above 0 (which keeps out NaN), the chosen
-    // row is one and no other has a quotient as large. A chosen quotient that is 0 or NaN raises the bound
-    // above its own.
+    // row is one and no other has a quotient as large. A chosen quotient
+    // that is 0 or NaN raises the bound above its own.
     const __m256d q = _mm256_div_pd(_mm512_castpd512_pd256(head), _mm512_castpd512_pd256(sum));
     const __m256d bound = _mm256_max_pd(_mm256_permutexvar_pd(_mm512_castsi512_si256(best), q),
                                         _mm256_set1_pd(std::numeric_limits<double>::denorm_min()));
@@ -262,8 +262,8 @@ inline __m512i chooseFloatPivot(__m512 head, __m512 sum, FloatState& s, __mmask1
     others = _mm512_cmpneq_epi32_mask(key, best);
     // The check, off the chain, on the quotients themselves: among the
     // candidates with a quotient above 0 (which keeps out NaN), the chosen
-    // row is one and no other has a quotient as large. A chosen quotient that is 0 or NaN raises the bound
-    // above its own.
+    // row is one and no other has a quotient as large. A chosen quotient
+    // that is 0 or NaN raises the bound above its own.
     const __m128 q = _mm_div_ps(_mm512_castps512_ps128(head), _mm512_castps512_ps128(sum));
     const __m128 bound = _mm_max_ps(_mm_permutevar_ps(q, _mm512_castsi512_si128(best)),
                                     _mm_set1_ps(std::numeric_limits<float>::denorm_min()));
@@ -287,8 +287,8 @@ __m512 sumOfMagnitudes(const __m512 (&magnitudes)[4]) noexcept
 
 // The row update of step I with the pivot row in the lowest two bits of
 // every lane of index: column holds column I of z everywhere, reciprocal
-// the reciprocal of the pivot everywhere, others the lanes of the other
-// rows. Returns the fused values, which the next search reads (the pivot
+// the reciprocal of every row's element there, others the lanes of the
+// other rows. Returns the fused values, which the next search reads (the pivot
 // row is no candidate any more); z becomes the updated matrix.
 template <int I>
 __m512 updateFloat(__m512& z, __m512 column, __m512 reciprocal, __m512i index, __mmask16 others,
