@@ -306,8 +306,8 @@ __m512 updateFloat(__m512& z, __m512 column, __m512 reciprocal, __m512i index, _
     const __m512 addend = _mm512_mask_mov_ps(z, columnLanes, _mm512_set1_ps(-0.0F));
     const __m512 fused = _mm512_fmadd_ps(column, spread, addend);
     // The same through double, beside the chain.
-    const __m256d wideColumn = _mm256_cvtps_pd(_mm512_castps512_ps128(column));
-    const __m512d a = _mm512_insertf64x4(_mm512_castpd256_pd512(wideColumn), wideColumn, 1);
+    // Parts 0 and 1 of column are alike: widened, column I in both halves.
+    const __m512d a = _mm512_cvtps_pd(_mm512_castps512_ps256(column));
     const __m512d low = _mm512_fmadd_pd(a, _mm512_cvtps_pd(_mm512_castps512_ps256(spread)),
                                         _mm512_cvtps_pd(_mm512_castps512_ps256(addend)));
     const __m512d high = _mm512_fmadd_pd(a, _mm512_cvtps_pd(_mm512_extractf32x8_ps(spread, 1)),
