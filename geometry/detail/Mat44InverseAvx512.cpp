@@ -285,6 +285,33 @@ __m512 sumOfMagnitudes(const __m512 (&magnitudes)[4]) noexcept
     return sum;
 }
 
+// For each step I, lanes of column I and of the others: all bits set
+// outside column I, the bits of 1.0 and of -0 in it, and the sign bit
+// outside it.
+struct FloatColumnMasks {
+    alignas(64) std::int32_t outside[4][16];
+    alignas(64) std::int32_t one[4][16];
+    alignas(64) std::int32_t zero[4][16];
+    alignas(64) std::int32_t sign[4][16];
+};
+
+constexpr FloatColumnMasks makeFloatColumnMasks()
+{
+    FloatColumnMasks t{};
+    for (int i = 0; i < 4; ++i) {
+        for (int lane = 0; lane < 16; ++lane) {
+            const bool in = lane / 4 == i;
+            t.outside[i][lane] = in ? 0 : -1;
+            t.one[i][lane] = in ? 0x3F800000 : 0;
+            t.zero[i][lane] = in ? INT32_MIN : 0;
+            t.sign[i][lane] = in ? 0 : INT32_MIN;
+        }
+    }
+    return t;
+}
+
+constexpr FloatColumnMasks floatColumnMasks = makeFloatColumnMasks();
+
 // The row update of step I with the pivot row in the lowest two bits of
 // every lane of index: column holds column I of z everywhere, reciprocal
 // the reciprocal of every row's element there, others the lanes of the
@@ -294,16 +321,19 @@ template <int I>
 __m512 updateFloat(__m512& z, __m512 column, __m512 reciprocal, __m512i index, __mmask16 others,
                    __m512i& wrongUpdate) noexcept
 {
-    constexpr __mmask16 columnLanes = static_cast<__mmask16>(0xF << 4 * I);
     // Every candidate's scaled row, -x/pivot, with the reciprocal itself in
-    // column I: spread, it is the pivot row's new value there.
-    __m512 scaled = _mm512_mask_mul_ps(reciprocal, static_cast<__mmask16>(~columnLanes), z, reciprocal);
-    scaled =
-        _mm512_castsi512_ps(_mm512_mask_xor_epi32(_mm512_castps_si512(scaled), static_cast<__mmask16>(~columnLanes),
-                                                  _mm512_castps_si512(scaled), _mm512_set1_epi32(INT32_MIN)));
+    // column I (x·1 there, the sign left alone): spread, it is the pivot
+    // row's new value there. Column I of the other rows is x·pivinv: the
+    // product plus -0. Constants rather than mask registers, which take two
+    // instructions each to set.
+    const __m512i outside = _mm512_load_si512(floatColumnMasks.outside[I]);
+    const __m512 one = _mm512_castsi512_ps(
+        _mm512_ternarylogic_epi32(_mm512_castps_si512(z), outside, _mm512_load_si512(floatColumnMasks.one[I]), 0xEA));
+    const __m512 scaled = _mm512_castsi512_ps(_mm512_xor_si512(_mm512_castps_si512(_mm512_mul_ps(one, reciprocal)),
+                                                               _mm512_load_si512(floatColumnMasks.sign[I])));
     const __m512 spread = _mm512_permutevar_ps(scaled, index);
-    // Column I of the other rows is x·pivinv: the product plus -0.
-    const __m512 addend = _mm512_mask_mov_ps(z, columnLanes, _mm512_set1_ps(-0.0F));
+    const __m512 addend = _mm512_castsi512_ps(
+        _mm512_ternarylogic_epi32(_mm512_castps_si512(z), outside, _mm512_load_si512(floatColumnMasks.zero[I]), 0xEA));
     const __m512 fused = _mm512_fmadd_ps(column, spread, addend);
     // The same through double, beside the chain.
     // Parts 0 and 1 of column are alike: widened, column I in both halves.
