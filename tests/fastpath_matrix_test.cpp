@@ -1301,6 +1301,54 @@ TYPED_TEST(FastPathInverse, PivotQuotientsAFewUlpsApart)
     expectEveryInversePathMatchesTheModel(cases);
 }
 
+// Two candidates whose quotients differ by a relative 2^-10 to 2^-18, either
+// one the larger, at every pair of rows of every step: far apart for the
+// rounding, but close enough for a kernel that guesses the order from
+// approximate reciprocals (about 14 bits) to guess wrongly, which its check
+// must catch.
+template <class M>
+std::vector<M> quotientsCloserThanApproximations(int (&found)[2])
+{
+    using T = typename M::value_type;
+    std::mt19937 rng(2718);
+    std::uniform_real_distribution<double> u(-1, 1);
+    const int gaps[] = {10, 12, 13, 14, 15, 16, 18};
+    std::vector<M> out;
+    found[0] = found[1] = 0;
+    for (int step = 0; step < 3; ++step) {
+        for (int first = step; first < 4; ++first) {
+            for (int second = first + 1; second < 4; ++second) {
+                for (int want = 0; want < 2; ++want) {
+                    // want 1: the later row's quotient is the larger.
+                    for (const int gap : gaps) {
+                        Arr<T> a;
+                        candidatePair(a, rng, u, step, first, second);
+                        const double scale = want == 1 ? 1 + std::ldexp(1.0, -gap) : 1 - std::ldexp(1.0, -gap);
+                        a[second][step] = static_cast<T>(a[second][step] * scale);
+                        const T q0 = pivotQuotient(a, first, step);
+                        const T q1 = pivotQuotient(a, second, step);
+                        if (q0 == q1 || (q1 > q0) != (want == 1)) continue;
+                        ++found[want];
+                        out.push_back(fromArray<M>(a));
+                    }
+                }
+            }
+        }
+    }
+    return out;
+}
+
+TYPED_TEST(FastPathInverse, PivotQuotientsCloserThanApproximations)
+{
+    using M = TypeParam;
+    int found[2];
+    const std::vector<M> cases = quotientsCloserThanApproximations<M>(found);
+    // Seven gaps per step, pair of rows and direction.
+    EXPECT_EQ(found[0], 70);
+    EXPECT_EQ(found[1], 70);
+    expectEveryInversePathMatchesTheModel(cases);
+}
+
 } // namespace
 
 // ---- a row update that lands halfway between two floats ---------------------

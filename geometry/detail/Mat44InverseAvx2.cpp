@@ -6,10 +6,11 @@
 // a branch-free choice across lanes. The rows are never exchanged (each is
 // updated in its own lane, the pivot row too), and the result is read out
 // in the order the exchanges would have given. The choice compares cross
-// products of heads and sums instead of waiting for the divider; the
-// quotients, divided beside it, check it, and a matrix where they would have
-// chosen another row, or where rows tie for the pivot (which the order of
-// the rows settles), goes to the scalar kernel. Nothing branches on the data
+// products of heads and sums (double) or takes the largest of keys made
+// from approximate reciprocals (float) instead of waiting for the divider;
+// the quotients, divided beside it, check it, and a matrix where they would
+// have chosen another row, or where rows tie for the pivot (which the order
+// of the rows settles), goes to the scalar kernel. Nothing branches on the data
 // until the end, so the pivot choice, which random input makes
 // unpredictable, never costs a mispredicted branch. The steps and their
 // rounding are exactly those of the scalar kernel:
@@ -34,6 +35,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "geometry/detail/Precision.h"
 
@@ -297,11 +299,36 @@ typename Lanes<T>::V eliminate(typename Lanes<T>::V (&c)[4], typename Lanes<T>::
     // Started now, the reciprocals of every candidate overlap the search.
     const V reciprocal = L::div(L::splat(T(1)), c[I]);
     V win;
+    __m128i keyIndex = _mm_setzero_si128();
     if constexpr (I == 3) {
         // One candidate: its quotient |x|/|x| is 1 for 0 < |x| < inf and
         // 0 or NaN otherwise.
         win = L::bitAnd(
             live, L::bitAnd(L::greater(head, L::zero()), L::less(head, L::splat(std::numeric_limits<T>::infinity()))));
+    } else if constexpr (std::is_same<T, float>::value) {
+        // Float keys, as in the AVX-512 kernel: the head times the
+        // approximate reciprocal of the sum (twelve bits), with the lane in
+        // the lowest two bits; rows that were pivots keep only the lane. The
+        // lane of the largest key wins, and the quotients check it.
+        V sum = head;
+        for (int k = I + 1; k < 4; ++k) sum = L::add(sum, L::magnitude(c[k]));
+        const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
+        const __m128i key = _mm_or_si128(_mm_and_si128(_mm_castps_si128(_mm_mul_ps(head, _mm_rcp_ps(sum))),
+                                                       _mm_and_si128(_mm_castps_si128(live), _mm_set1_epi32(~3))),
+                                         lanes);
+        __m128i best = _mm_max_epi32(key, _mm_shuffle_epi32(key, 0x4E));
+        best = _mm_max_epi32(best, _mm_shuffle_epi32(best, 0xB1));
+        win = _mm_castsi128_ps(_mm_cmpeq_epi32(key, best));
+        // The key is the spread index itself (its lowest two bits).
+        keyIndex = best;
+        // The check: among the live rows with a quotient above 0 (which keeps
+        // out NaN), the chosen one is one and no other has a quotient as
+        // large. A chosen quotient that is 0 or NaN raises the bound above
+        // its own.
+        const V quotient = L::div(head, sum);
+        const V bound =
+            _mm_max_ps(_mm_permutevar_ps(quotient, best), _mm_set1_ps(std::numeric_limits<float>::denorm_min()));
+        wrong = L::bitOr(wrong, L::bitXor(win, L::bitAnd(live, L::notBelow(quotient, bound))));
     } else {
         // The sums of magnitudes from column I on, left to right; +0 plus
         // the first magnitude is that magnitude, so the sum starts there.
@@ -322,7 +349,12 @@ typename Lanes<T>::V eliminate(typename Lanes<T>::V (&c)[4], typename Lanes<T>::
     // matrix is singular and the values are of no use).
     const V pivot = I == 3 ? live : win;
     live = L::bitAndNot(win, live);
-    const auto spreader = L::spreader(pivot);
+    decltype(L::spreader(pivot)) spreader;
+    if constexpr (std::is_same<T, float>::value && I < 3) {
+        spreader = keyIndex;
+    } else {
+        spreader = L::spreader(pivot);
+    }
     const V pivinv = L::spread(reciprocal, spreader);
     for (int k = 0; k < 4; ++k) {
         if (k == I) continue;

@@ -7,25 +7,33 @@
 // doubtful (rows that tie for the pivot, a float update that the fused
 // operation rounds otherwise than double does) sends the matrix to the
 // scalar kernel, and the result is read out in the order the row exchanges
-// would have given. What the wider registers change is the instruction
-// count, which bounds how far independent inverses overlap:
-// - the matrix is one register in float and two in double, a column per
-//   128-bit (float) or 256-bit (double) part, so a step updates every column
-//   at once: in double a multiply and a masked add per register, in float
-//   one fused multiply-add and its check through double;
-// - the step's pivot row is spread over the columns by a permute, and the
-//   pivot row itself takes those values through the masked add or blend
-//   that updates the others;
-// - the result is gathered by permutes whose indices fold in the row order.
-// The double pivot search takes the largest of the rounded quotients with
-// the lane number in their lowest bits: reduced across the lanes, that key
-// is the permute index, so the choice never goes through a mask, a general
-// register and a table (on a Zen 5 a few per cent faster than the table,
-// where cross products, which save the divider, gained nothing). The float
-// search guesses from cross products and looks the guess's permute indices
-// up in a table (there the keys measured slower), and checks the guess
-// against the quotients. The last step has one row left, known a step
-// early: its indices come from the table in both.
+// would have given. The matrix is one register in float and two in double,
+// a column per 128-bit (float) or 256-bit (double) part, so a step updates
+// every column at once.
+//
+// Independent inverses overlap only as far as the instructions of one,
+// waiting on its chain of four steps, leave room for the next: both the
+// chain and the instruction count bound the rate. On a Zen 5, a mask
+// register, a general register or a table on the path from one step to the
+// next costs more than the arithmetic around it, a move across the 128-bit
+// parts of a register takes five cycles where one within a part takes two,
+// and an approximate reciprocal and a multiply eight where a division takes
+// ten (float) or thirteen (double). So every step works in vector registers:
+// - the search runs on registers that hold the pivot column, and the
+//   others' magnitudes, alike in every part;
+// - each candidate's key is its head times the approximate reciprocal of
+//   its sum, with its lane number in the lowest bits (rows that were pivots
+//   keep only the lane number); the largest key, reduced within each part,
+//   is the permute index that spreads the pivot row within every column's
+//   part. The quotients themselves, divided beside the chain, check the
+//   choice: it must be a candidate with a quotient above 0 (which keeps out
+//   NaN) that no other candidate's quotient reaches. Near ties, which the
+//   approximation or the lane bits may order wrongly, and ties go to the
+//   scalar kernel;
+// - the last step's row is the one the others left, and its index follows
+//   from theirs by arithmetic;
+// - the result is read out by a permute within the parts that puts the rows
+//   in order and one across them that puts the columns in order.
 #include "geometry/detail/Mat44InverseKernels.h"
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__) && defined(__AVX512VL__)
@@ -39,103 +47,68 @@ namespace geometry {
 namespace detail {
 namespace {
 
-// For each 4-bit mask with lowest set lane l (0 for none, a step without a
-// pivot, whose values are of no use): the permute indices that copy lane l
-// of each half of a two-column register to the whole half.
-struct SpreadTable {
-    alignas(64) std::int64_t index[16][8];
+// ---- double -----------------------------------------------------------------
+// The matrix in two registers, z[0] = (column 0, column 1) and z[1] =
+// (column 2, column 3), lane 4c + j of the pair holding row j of column c.
+// The update is a multiply and a masked add per register, the add leaving
+// the spread values in the pivot row.
+
+inline __m512d magnitude(__m512d a) noexcept { return _mm512_andnot_pd(_mm512_set1_pd(-0.0), a); }
+
+// Column C of the pair in both halves.
+template <int C>
+__m512d columnEverywhere(const __m512d (&z)[2]) noexcept
+{
+    return _mm512_shuffle_f64x2(z[C / 2], z[C / 2], C % 2 == 0 ? 0x44 : 0xEE);
+}
+
+// What the double search carries from step to step. Lane j of each half of
+// keep is ~7 while row j is a candidate, 0 once it has been a pivot. The
+// sign bits of wrong are set where a pivot check failed.
+struct DoubleState {
+    __m512i keep;
+    __m256i wrong;
 };
 
-constexpr SpreadTable makeSpreadTable()
+// The pivot search of a step from the heads and the sums of magnitudes, each
+// alike in both halves. Returns the spread index of the chosen row p (p in
+// the low half, p + 4 in the high) and, in others, the lanes of the other
+// rows.
+inline __m512i chooseDoublePivot(__m512d head, __m512d sum, DoubleState& s, __mmask8& others) noexcept
 {
-    SpreadTable t{};
-    for (int mask = 0; mask < 16; ++mask) {
-        int lane = 0;
-        for (int l = 3; l >= 0; --l) {
-            if ((mask >> l & 1) != 0) lane = l;
-        }
-        for (int k = 0; k < 4; ++k) {
-            t.index[mask][k] = lane;
-            t.index[mask][k + 4] = lane + 4;
-        }
-    }
-    return t;
+    // Positive doubles order as their bits do. With the lane number in the
+    // lowest three bits (j in the low half, j + 4 in the high), the largest
+    // key of each half is the spread index itself. Rows that were pivots
+    // have their lane number as key, below any candidate with an
+    // approximate quotient above 0; a NaN or such a row may win, and the
+    // check then rejects it.
+    const __m512i key = _mm512_ternarylogic_epi64(_mm512_castpd_si512(_mm512_mul_pd(head, _mm512_rcp14_pd(sum))),
+                                                  s.keep, _mm512_setr_epi64(0, 1, 2, 3, 4, 5, 6, 7), 0xEA);
+    __m512i best = _mm512_max_epi64(key, _mm512_permutex_epi64(key, 0x4E));
+    best = _mm512_max_epi64(best, _mm512_shuffle_epi32(best, _MM_PERM_BADC));
+    others = _mm512_cmpneq_epi64_mask(key, best);
+    // The check, off the chain, on the quotients themselves: among the
+    // candidates with a quotient above 0 (which keeps out NaN), the chosen
+    // row is one and no other has a quotient as large. A chosen quotient
+    // that is 0 or NaN raises the bound above its own.
+    const __m256d q = _mm256_div_pd(_mm512_castpd512_pd256(head), _mm512_castpd512_pd256(sum));
+    const __m256d bound = _mm256_max_pd(_mm256_permutexvar_pd(_mm512_castsi512_si256(best), q),
+                                        _mm256_set1_pd(std::numeric_limits<double>::denorm_min()));
+    const __m256i chosen = _mm256_cmpeq_epi64(_mm512_castsi512_si256(key), _mm512_castsi512_si256(best));
+    // (reaching the bound & candidate) ^ chosen, in the sign bits.
+    s.wrong =
+        _mm256_or_si256(s.wrong, _mm256_ternarylogic_epi64(_mm256_castpd_si256(_mm256_cmp_pd(q, bound, _CMP_GE_OQ)),
+                                                           _mm512_castsi512_si256(s.keep), chosen, 0x6A));
+    s.keep = _mm512_maskz_mov_epi64(others, s.keep);
+    return best;
 }
 
-constexpr SpreadTable spreadTable = makeSpreadTable();
-
-// The compares of four lanes leave the upper bits of their masks clear, and
-// so do the mask operations on them: pivot is below 16.
-inline __m512i spreadIndex(__mmask8 pivot) noexcept { return _mm512_load_si512(spreadTable.index[pivot]); }
-
-inline __m256d magnitude(__m256d a) noexcept { return _mm256_andnot_pd(_mm256_set1_pd(-0.0), a); }
-
-// Column c (0 to 3) of the matrix held as z[0] = (column 0, column 1),
-// z[1] = (column 2, column 3).
-template <int C>
-__m256d column(const __m512d (&z)[2]) noexcept
-{
-    return C % 2 == 0 ? _mm512_castpd512_pd256(z[C / 2]) : _mm512_extractf64x4_pd(z[C / 2], 1);
-}
-
-// Lane j takes lane j + R of a, counted modulo 4.
-template <int R>
-__m256d rotate(__m256d a) noexcept
-{
-    return R == 2 ? _mm256_permute2f128_pd(a, a, 1) : _mm256_permute4x64_pd(a, R == 1 ? 0x39 : 0x93);
-}
-
-// One elimination step pivoting in column I among the rows in live (see
-// eliminate() of the AVX2 kernel for what is computed and why). Returns the
-// spread indices of the step's pivot row; makes wrong non-zero where rows
-// tie for the pivot.
+// The row update of step I with the spread index of the pivot row: column
+// holds column I in both halves, reciprocal the reciprocal of every row's
+// element there, others the lanes of the other rows.
 template <int I>
-__m512i eliminate(__m512d (&z)[2], __mmask8& live, unsigned& wrong) noexcept
+void updateDouble(__m512d (&z)[2], __m512d column, __m512d reciprocal, __m512i index, __mmask8 others) noexcept
 {
-    const __m256d col = column<I>(z);
-    const __m256d head = magnitude(col);
-    const __m256d reciprocal = _mm256_div_pd(_mm256_set1_pd(1.0), col);
-    __mmask8 win;
-    __m512i index;
-    if constexpr (I == 3) {
-        win = _mm256_mask_cmp_pd_mask(live, head, _mm256_setzero_pd(), _CMP_GT_OQ) &
-              _mm256_cmp_pd_mask(head, _mm256_set1_pd(std::numeric_limits<double>::infinity()), _CMP_LT_OQ);
-        // The last step has one row left, known since the step before.
-        index = spreadIndex(live);
-    } else {
-        __m256d sum = head;
-        if constexpr (I + 1 < 4) sum = _mm256_add_pd(sum, magnitude(column < I + 1 < 4 ? I + 1 : 3 > (z)));
-        if constexpr (I + 2 < 4) sum = _mm256_add_pd(sum, magnitude(column < I + 2 < 4 ? I + 2 : 3 > (z)));
-        if constexpr (I + 3 < 4) sum = _mm256_add_pd(sum, magnitude(column < I + 3 < 4 ? I + 3 : 3 > (z)));
-        // A quotient counts only above 0, which also keeps out NaN (a zero
-        // or non-finite sum).
-        const __m256d quotient = _mm256_div_pd(head, sum);
-        const __mmask8 usable = _mm256_mask_cmp_pd_mask(live, quotient, _mm256_setzero_pd(), _CMP_GT_OQ);
-        // Positive doubles order as their bits do. With the lane number in
-        // the lowest three bits (0 for a lane that cannot win), the largest
-        // key, reduced across the lanes, is the spread index itself: the
-        // choice never leaves the vector registers. Quotients that differ
-        // only in those bits, ties among them, may be ordered wrongly; the
-        // check below sends them to the scalar kernel.
-        __m256i key = _mm256_maskz_ternarylogic_epi64(usable, _mm256_castpd_si256(quotient), _mm256_set1_epi64x(~7),
-                                                      _mm256_setr_epi64x(0, 1, 2, 3), 0xEA);
-        key = _mm256_max_epi64(key, _mm256_permute4x64_epi64(key, 0x4E));
-        key = _mm256_max_epi64(key, _mm256_shuffle_epi32(key, 0x4E));
-        index = _mm512_ternarylogic_epi64(_mm512_broadcast_i64x4(key), _mm512_set1_epi64(7),
-                                          _mm512_setr_epi64(0, 0, 0, 0, 4, 4, 4, 4), 0xEA);
-        // The check, off the chain: the chosen lane is usable and every
-        // other usable lane's quotient is below its own.
-        win = _mm256_mask_cmpeq_epi64_mask(usable, _mm256_and_si256(key, _mm256_set1_epi64x(7)),
-                                           _mm256_setr_epi64x(0, 1, 2, 3));
-        const __m256d chosen = _mm256_permutexvar_pd(key, quotient);
-        wrong |=
-            static_cast<unsigned>(_mm256_mask_cmp_pd_mask(_kandn_mask8(win, usable), quotient, chosen, _CMP_GE_OQ));
-    }
-    live = _kandn_mask8(win, live);
-    const __mmask8 others = _mm512_cmp_epi64_mask(index, _mm512_setr_epi64(0, 1, 2, 3, 4, 5, 6, 7), _MM_CMPINT_NE);
-
-    const __m512d twice = _mm512_insertf64x4(_mm512_castpd256_pd512(reciprocal), reciprocal, 1);
-    const __m512d column2 = _mm512_shuffle_f64x2(z[I / 2], z[I / 2], I % 2 == 0 ? 0x44 : 0xEE);
     constexpr __mmask8 columnLanes = I % 2 == 0 ? 0x0F : 0xF0;
     for (int h = 0; h < 2; ++h) {
         // Every candidate's scaled row, -x/pivot, with the reciprocal itself
@@ -143,7 +116,7 @@ __m512i eliminate(__m512d (&z)[2], __mmask8& live, unsigned& wrong) noexcept
         __m512d scaled;
         __m512d addend = z[h];
         if (h == I / 2) {
-            scaled = _mm512_mask_mul_pd(twice, static_cast<__mmask8>(~columnLanes), z[h], twice);
+            scaled = _mm512_mask_mul_pd(reciprocal, static_cast<__mmask8>(~columnLanes), z[h], reciprocal);
             scaled = _mm512_castsi512_pd(
                 _mm512_mask_xor_epi64(_mm512_castpd_si512(scaled), static_cast<__mmask8>(~columnLanes),
                                       _mm512_castpd_si512(scaled), _mm512_set1_epi64(INT64_MIN)));
@@ -151,11 +124,28 @@ __m512i eliminate(__m512d (&z)[2], __mmask8& live, unsigned& wrong) noexcept
             addend = _mm512_mask_mov_pd(addend, columnLanes, _mm512_set1_pd(-0.0));
         } else {
             scaled = _mm512_castsi512_pd(
-                _mm512_xor_epi64(_mm512_castpd_si512(_mm512_mul_pd(z[h], twice)), _mm512_set1_epi64(INT64_MIN)));
+                _mm512_xor_epi64(_mm512_castpd_si512(_mm512_mul_pd(z[h], reciprocal)), _mm512_set1_epi64(INT64_MIN)));
         }
         const __m512d spread = _mm512_permutexvar_pd(index, scaled);
-        z[h] = _mm512_mask_add_pd(spread, others, _mm512_mul_pd(column2, spread), addend);
+        // Two roundings, never fused.
+        z[h] = _mm512_mask_add_pd(spread, others, _mm512_mul_pd(column, spread), addend);
     }
+}
+
+// Step I (1 or 2): search and update.
+template <int I>
+__m512i eliminateDouble(__m512d (&z)[2], DoubleState& s, __mmask8& others) noexcept
+{
+    const __m512d column = columnEverywhere<I>(z);
+    // Started now, every row's reciprocal overlaps the search.
+    const __m512d reciprocal = _mm512_div_pd(_mm512_set1_pd(1.0), column);
+    const __m512d all[2] = {magnitude(z[0]), magnitude(z[1])};
+    __m512d sum = magnitude(column);
+    const __m512d head = sum;
+    if constexpr (I + 1 < 4) sum = _mm512_add_pd(sum, columnEverywhere < I + 1 < 4 ? I + 1 : 3 > (all));
+    if constexpr (I + 2 < 4) sum = _mm512_add_pd(sum, columnEverywhere < I + 2 < 4 ? I + 2 : 3 > (all));
+    const __m512i index = chooseDoublePivot(head, sum, s, others);
+    updateDouble<I>(z, column, reciprocal, index, others);
     return index;
 }
 
@@ -165,176 +155,271 @@ bool invertGeneral(const double (&m)[4][4], double (&result)[4][4]) noexcept
     const __m512d rows23 = _mm512_loadu_pd(m[2]);
     __m512d z[2] = {_mm512_permutex2var_pd(rows01, _mm512_setr_epi64(0, 4, 8, 12, 1, 5, 9, 13), rows23),
                     _mm512_permutex2var_pd(rows01, _mm512_setr_epi64(2, 6, 10, 14, 3, 7, 11, 15), rows23)};
-    __mmask8 live = 0x0F;
-    unsigned wrong = 0;
-    const __m512i step0 = eliminate<0>(z, live, wrong);
-    const __m512i step1 = eliminate<1>(z, live, wrong);
-    const __m512i step2 = eliminate<2>(z, live, wrong);
-    // A step without a pivot leaves one row more for the last step.
-    const unsigned lastRows = live;
-    const __m512i step3 = eliminate<3>(z, live, wrong);
+    DoubleState s = {_mm512_set1_epi64(~7), _mm256_setzero_si256()};
+    __m512i index[4];
+    __mmask8 others[4];
+    {
+        // The first step takes its columns from the rows as loaded.
+        const __m512i column0 = _mm512_setr_epi64(0, 4, 8, 12, 0, 4, 8, 12);
+        const __m512d column = _mm512_permutex2var_pd(rows01, column0, rows23);
+        const __m512d reciprocal = _mm512_div_pd(_mm512_set1_pd(1.0), column);
+        const __m512d all01 = magnitude(rows01);
+        const __m512d all23 = magnitude(rows23);
+        const __m512d head = _mm512_permutex2var_pd(all01, column0, all23);
+        __m512d sum =
+            _mm512_add_pd(head, _mm512_permutex2var_pd(all01, _mm512_add_epi64(column0, _mm512_set1_epi64(1)), all23));
+        sum = _mm512_add_pd(sum, _mm512_permutex2var_pd(all01, _mm512_add_epi64(column0, _mm512_set1_epi64(2)), all23));
+        sum = _mm512_add_pd(sum, _mm512_permutex2var_pd(all01, _mm512_add_epi64(column0, _mm512_set1_epi64(3)), all23));
+        index[0] = chooseDoublePivot(head, sum, s, others[0]);
+        updateDouble<0>(z, column, reciprocal, index[0], others[0]);
+    }
+    index[1] = eliminateDouble<1>(z, s, others[1]);
+    index[2] = eliminateDouble<2>(z, s, others[2]);
+    // The last step has one row left, the one keep still marks. With the
+    // rows distinct its spread index is 6 - p0 - p1 - p2 in the low half and
+    // that less 12, which is the same plus 4 in the lowest three bits, in
+    // the high.
+    index[3] = _mm512_sub_epi64(_mm512_sub_epi64(_mm512_sub_epi64(_mm512_set1_epi64(6), index[0]), index[1]), index[2]);
+    others[3] = _mm512_testn_epi64_mask(s.keep, s.keep);
+    const __m512d column = columnEverywhere<3>(z);
+    // Its pivot qualifies when its magnitude is above 0 and finite (its
+    // quotient is then 1).
+    const __m256d last = _mm256_andnot_pd(_mm256_set1_pd(-0.0), _mm512_castpd512_pd256(column));
+    const __m256d lastUsable =
+        _mm256_and_pd(_mm256_cmp_pd(last, _mm256_setzero_pd(), _CMP_GT_OQ),
+                      _mm256_cmp_pd(last, _mm256_set1_pd(std::numeric_limits<double>::infinity()), _CMP_LT_OQ));
+    const int noLastPivot = _mm256_testz_pd(lastUsable, _mm256_castsi256_pd(_mm512_castsi512_si256(s.keep)));
+    updateDouble<3>(z, column, _mm512_div_pd(_mm512_set1_pd(1.0), column), index[3], others[3]);
     // A guess the quotients do not confirm makes every later step
     // meaningless, so it is looked at before a step without a pivot.
-    if (wrong != 0) return invertGeneralPortable(m, result);
-    if ((live != 0) | ((lastRows & (lastRows - 1)) != 0)) return false;
-    // Row r of the result is row l_r of the reduced matrix (the pivot row of
+    if (_mm256_movemask_pd(_mm256_castsi256_pd(s.wrong)) != 0) return invertGeneralPortable(m, result);
+    if (noLastPivot != 0) return false;
+    // Row r of the result is row p_r of the reduced matrix (the pivot row of
     // step r), and its column j is column s_j, s_j the step whose pivot was
-    // row j: element 4·s_j + l_r of the pair of registers.
-    const __m512i lanes = _mm512_setr_epi64(0, 1, 2, 3, 4, 5, 6, 7);
-    __m512i columnOf = _mm512_maskz_mov_epi64(_mm512_cmpeq_epi64_mask(step1, lanes), _mm512_set1_epi64(4));
-    columnOf = _mm512_mask_mov_epi64(columnOf, _mm512_cmpeq_epi64_mask(step2, lanes), _mm512_set1_epi64(8));
-    columnOf = _mm512_mask_mov_epi64(columnOf, _mm512_cmpeq_epi64_mask(step3, lanes), _mm512_set1_epi64(12));
-    // The spread indices hold l_r in the low half and l_r + 4 in the high.
-    columnOf = _mm512_sub_epi64(columnOf, _mm512_setr_epi64(0, 0, 0, 0, 4, 4, 4, 4));
-    const __m512i first = _mm512_add_epi64(columnOf, _mm512_mask_blend_epi64(0xF0, step0, step1));
-    const __m512i second = _mm512_add_epi64(columnOf, _mm512_mask_blend_epi64(0xF0, step2, step3));
-    _mm512_storeu_pd(result[0], _mm512_permutex2var_pd(z[0], first, z[1]));
-    _mm512_storeu_pd(result[2], _mm512_permutex2var_pd(z[0], second, z[1]));
+    // row j. The rows are put in order within each column first (lane
+    // 4c + r of the pair then holds column c of row p_r), then the columns:
+    // element 4·s_j + r of the pair.
+    const __m512i pivots = _mm512_mask_blend_epi64(0xCC, _mm512_unpacklo_epi64(index[0], index[1]),
+                                                   _mm512_unpacklo_epi64(index[2], index[3]));
+    const __m512d ordered[2] = {_mm512_permutexvar_pd(pivots, z[0]), _mm512_permutexvar_pd(pivots, z[1])};
+    __m512i stepOf = _mm512_maskz_mov_epi64(static_cast<__mmask8>(~others[1]), _mm512_set1_epi64(4));
+    stepOf = _mm512_mask_mov_epi64(stepOf, static_cast<__mmask8>(~others[2]), _mm512_set1_epi64(8));
+    stepOf = _mm512_mask_mov_epi64(stepOf, static_cast<__mmask8>(~others[3]), _mm512_set1_epi64(12));
+    // Row j's lanes are j and j + 4, so both halves of stepOf are alike.
+    _mm512_storeu_pd(result[0],
+                     _mm512_permutex2var_pd(
+                         ordered[0], _mm512_add_epi64(stepOf, _mm512_setr_epi64(0, 0, 0, 0, 1, 1, 1, 1)), ordered[1]));
+    _mm512_storeu_pd(result[2],
+                     _mm512_permutex2var_pd(
+                         ordered[0], _mm512_add_epi64(stepOf, _mm512_setr_epi64(2, 2, 2, 2, 3, 3, 3, 3)), ordered[1]));
     return true;
 }
 
 // ---- float ------------------------------------------------------------------
 // The whole matrix in one register, column c in lanes 4c to 4c + 3 (lane
-// 4c + j holding row j). The pivot search runs on four-lane float registers;
-// the row update is float's fused multiply-add, checked against the update
-// through double (see the AVX2 kernel): the four columns' products and sums
-// are widened and computed in two double registers beside the chain, and any
-// lane where the two differ sends the matrix to the scalar kernel.
+// 4c + j holding row j). The row update is float's fused multiply-add,
+// checked against the update through double (see the AVX2 kernel): the
+// products and sums are widened and computed in two double registers beside
+// the chain, and any lane where the two differ sends the matrix to the
+// scalar kernel. The next step's search reads the fused values before the
+// pivot row's spread values are blended in: that row is no candidate any
+// more, and the blend stays off the chain.
 
-struct FloatSpreadTable {
-    alignas(64) std::int32_t index[16][16];
+// Column C in each of the four parts.
+template <int C>
+__m512 columnEverywhere(__m512 z) noexcept
+{
+    return _mm512_shuffle_f32x4(z, z, C * 0x55);
+}
+
+inline __m512 magnitude(__m512 a) noexcept { return _mm512_andnot_ps(_mm512_set1_ps(-0.0F), a); }
+
+// What the float search carries from step to step. Lane j of keep is ~3 in
+// every part while row j is a candidate, 0 once it has been a pivot. The
+// sign bits of wrong are set where a pivot check failed, any bit of
+// wrongUpdate where an update check did.
+struct FloatState {
+    __m512i keep;
+    __m128i wrong;
+    __m512i wrongUpdate;
 };
 
-// For each 4-bit mask with lowest set lane l: the indices that copy lane l
-// of each column to the whole column. With no lane (no guess), l is 4: the
-// check then compares the quotients with lane 4 of a register that holds
-// them in lanes 0 to 3 and zeros above, so any usable quotient flags it.
-constexpr FloatSpreadTable makeFloatSpreadTable()
+// The pivot search of a step from the heads (the magnitudes of the pivot
+// column) and the sums of magnitudes. Returns the key of the chosen row in
+// every lane (the row in its lowest two bits) and, in others, the lanes of
+// the other rows.
+inline __m512i chooseFloatPivot(__m512 head, __m512 sum, FloatState& s, __mmask16& others) noexcept
 {
-    FloatSpreadTable t{};
-    for (int mask = 0; mask < 16; ++mask) {
-        int lane = 4;
-        for (int l = 3; l >= 0; --l) {
-            if ((mask >> l & 1) != 0) lane = l;
+    // Positive floats order as their bits do. Rows that were pivots have
+    // their row number as key, below any candidate with an approximate
+    // quotient above 0; a NaN or such a row may win, and the check then
+    // rejects it.
+    const __m512i key =
+        _mm512_ternarylogic_epi32(_mm512_castps_si512(_mm512_mul_ps(head, _mm512_rcp14_ps(sum))), s.keep,
+                                  _mm512_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3), 0xEA);
+    __m512i best = _mm512_max_epi32(key, _mm512_shuffle_epi32(key, _MM_PERM_BADC));
+    best = _mm512_max_epi32(best, _mm512_shuffle_epi32(best, _MM_PERM_CDAB));
+    others = _mm512_cmpneq_epi32_mask(key, best);
+    // The check, off the chain, on the quotients themselves: among the
+    // candidates with a quotient above 0 (which keeps out NaN), the chosen
+    // row is one and no other has a quotient as large. A chosen quotient
+    // that is 0 or NaN raises the bound above its own.
+    const __m128 q = _mm_div_ps(_mm512_castps512_ps128(head), _mm512_castps512_ps128(sum));
+    const __m128 bound = _mm_max_ps(_mm_permutevar_ps(q, _mm512_castsi512_si128(best)),
+                                    _mm_set1_ps(std::numeric_limits<float>::denorm_min()));
+    const __m128i chosen = _mm_cmpeq_epi32(_mm512_castsi512_si128(key), _mm512_castsi512_si128(best));
+    // (reaching the bound & candidate) ^ chosen, in the sign bits.
+    s.wrong = _mm_or_si128(s.wrong, _mm_ternarylogic_epi32(_mm_castps_si128(_mm_cmp_ps(q, bound, _CMP_GE_OQ)),
+                                                           _mm512_castsi512_si128(s.keep), chosen, 0x6A));
+    s.keep = _mm512_maskz_mov_epi32(others, s.keep);
+    return best;
+}
+
+// The sums of magnitudes of step I, left to right, from the columns of
+// magnitudes each in every part; +0 plus the first is the first.
+template <int I>
+__m512 sumOfMagnitudes(const __m512 (&magnitudes)[4]) noexcept
+{
+    __m512 sum = magnitudes[I];
+    for (int k = I + 1; k < 4; ++k) sum = _mm512_add_ps(sum, magnitudes[k]);
+    return sum;
+}
+
+// For each step I, lanes of column I and of the others: all bits set
+// outside column I, the bits of 1.0 and of -0 in it, and the sign bit
+// outside it.
+struct FloatColumnMasks {
+    alignas(64) std::int32_t outside[4][16];
+    alignas(64) std::int32_t one[4][16];
+    alignas(64) std::int32_t zero[4][16];
+    alignas(64) std::int32_t sign[4][16];
+};
+
+constexpr FloatColumnMasks makeFloatColumnMasks()
+{
+    FloatColumnMasks t{};
+    for (int i = 0; i < 4; ++i) {
+        for (int lane = 0; lane < 16; ++lane) {
+            const bool in = lane / 4 == i;
+            t.outside[i][lane] = in ? 0 : -1;
+            t.one[i][lane] = in ? 0x3F800000 : 0;
+            t.zero[i][lane] = in ? INT32_MIN : 0;
+            t.sign[i][lane] = in ? 0 : INT32_MIN;
         }
-        for (int k = 0; k < 16; ++k) t.index[mask][k] = lane + k / 4 * 4;
     }
     return t;
 }
 
-constexpr FloatSpreadTable floatSpreadTable = makeFloatSpreadTable();
+constexpr FloatColumnMasks floatColumnMasks = makeFloatColumnMasks();
 
-template <int C>
-__m128 floatColumn(__m512 z) noexcept
-{
-    return C == 0 ? _mm512_castps512_ps128(z) : _mm512_extractf32x4_ps(z, C);
-}
-
-inline __m128 magnitude(__m128 a) noexcept { return _mm_andnot_ps(_mm_set1_ps(-0.0F), a); }
-
-template <int R>
-__m128 rotate(__m128 a) noexcept
-{
-    return _mm_permute_ps(a, R == 1 ? 0x39 : R == 2 ? 0x4E : 0x93);
-}
-
-// a·b + c rounded in double and then to float, for the sixteen lanes.
-inline __m512 productPlusThroughDouble(__m512 a, __m512 b, __m512 c) noexcept
-{
-    const __m512d low =
-        _mm512_fmadd_pd(_mm512_cvtps_pd(_mm512_castps512_ps256(a)), _mm512_cvtps_pd(_mm512_castps512_ps256(b)),
-                        _mm512_cvtps_pd(_mm512_castps512_ps256(c)));
-    const __m512d high =
-        _mm512_fmadd_pd(_mm512_cvtps_pd(_mm512_extractf32x8_ps(a, 1)), _mm512_cvtps_pd(_mm512_extractf32x8_ps(b, 1)),
-                        _mm512_cvtps_pd(_mm512_extractf32x8_ps(c, 1)));
-    return _mm512_insertf32x8(_mm512_castps256_ps512(_mm512_cvtpd_ps(low)), _mm512_cvtpd_ps(high), 1);
-}
-
-// The float step: as eliminate(), with the lanes in one register. Lanes of
-// wrongUpdate are set where the fused update differs from the one through
-// double.
+// The row update of step I with the pivot row in the lowest two bits of
+// every lane of index: column holds column I of z everywhere, reciprocal
+// the reciprocal of every row's element there, others the lanes of the
+// other rows. Returns the fused values, which the next search reads (the pivot
+// row is no candidate any more); z becomes the updated matrix.
 template <int I>
-__m512i eliminateFloat(__m512& z, __mmask8& live, unsigned& wrong, __mmask16& wrongUpdate) noexcept
+__m512 updateFloat(__m512& z, __m512 column, __m512 reciprocal, __m512i index, __mmask16 others,
+                   __m512i& wrongUpdate) noexcept
 {
-    const __m128 col = floatColumn<I>(z);
-    const __m128 head = magnitude(col);
-    const __m128 reciprocal = _mm_div_ps(_mm_set1_ps(1.0F), col);
-    __mmask8 win;
-    if constexpr (I == 3) {
-        win = _mm_mask_cmp_ps_mask(live, head, _mm_setzero_ps(), _CMP_GT_OQ) &
-              _mm_cmp_ps_mask(head, _mm_set1_ps(std::numeric_limits<float>::infinity()), _CMP_LT_OQ);
-    } else {
-        __m128 sum = head;
-        if constexpr (I + 1 < 4) sum = _mm_add_ps(sum, magnitude(floatColumn < I + 1 < 4 ? I + 1 : 3 > (z)));
-        if constexpr (I + 2 < 4) sum = _mm_add_ps(sum, magnitude(floatColumn < I + 2 < 4 ? I + 2 : 3 > (z)));
-        if constexpr (I + 3 < 4) sum = _mm_add_ps(sum, magnitude(floatColumn < I + 3 < 4 ? I + 3 : 3 > (z)));
-        // The guess: lane j beats lane k when h_j·s_k > h_k·s_j, non-candidates
-        // standing in as h = 0 and s = 1 (see the AVX2 kernel). It is ready
-        // before the divider is.
-        const __mmask8 candidate = _mm_mask_cmp_ps_mask(live, head, _mm_setzero_ps(), _CMP_GT_OQ);
-        const __m128 hh = _mm_maskz_mov_ps(candidate, head);
-        const __m128 ss = _mm_mask_blend_ps(candidate, _mm_set1_ps(1.0F), sum);
-        win = _kand_mask8(
-            _mm_mask_cmp_ps_mask(candidate, _mm_mul_ps(hh, rotate<1>(ss)), _mm_mul_ps(rotate<1>(hh), ss), _CMP_GT_OQ),
-            _kand_mask8(_mm_cmp_ps_mask(_mm_mul_ps(hh, rotate<2>(ss)), _mm_mul_ps(rotate<2>(hh), ss), _CMP_GT_OQ),
-                        _mm_cmp_ps_mask(_mm_mul_ps(hh, rotate<3>(ss)), _mm_mul_ps(rotate<3>(hh), ss), _CMP_GT_OQ)));
-        // The check, off the chain: the guessed lane's quotient is usable and
-        // above every other usable one (ties included); with no guess, no
-        // lane is usable.
-        const __m128 quotient = _mm_div_ps(head, sum);
-        const __mmask8 usable = _mm_mask_cmp_ps_mask(live, quotient, _mm_setzero_ps(), _CMP_GT_OQ);
-        const __m512i guessIndex = _mm512_load_si512(floatSpreadTable.index[win]);
-        const __m128 best = _mm512_castps512_ps128(_mm512_permutexvar_ps(guessIndex, _mm512_zextps128_ps512(quotient)));
-        const __mmask8 rivals = _mm_mask_cmp_ps_mask(_kandn_mask8(win, usable), quotient, best, _CMP_GE_OQ);
-        wrong |= static_cast<unsigned>(_kor_mask8(rivals, _kandn_mask8(usable, win)));
-    }
-    const __mmask8 pivot = I == 3 ? live : win;
-    live = _kandn_mask8(win, live);
-    // pivot is below 16 (see spreadIndex).
-    const __m512i index = _mm512_load_si512(floatSpreadTable.index[pivot]);
-    const __mmask16 others =
-        _mm512_cmpneq_epi32_mask(index, _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
-
-    constexpr __mmask16 columnLanes = static_cast<__mmask16>(0xF << 4 * I);
-    const __m512 everywhere = _mm512_broadcast_f32x4(reciprocal);
-    __m512 scaled = _mm512_mask_mul_ps(everywhere, static_cast<__mmask16>(~columnLanes), z, everywhere);
-    scaled =
-        _mm512_castsi512_ps(_mm512_mask_xor_epi32(_mm512_castps_si512(scaled), static_cast<__mmask16>(~columnLanes),
-                                                  _mm512_castps_si512(scaled), _mm512_set1_epi32(INT32_MIN)));
-    const __m512 spread = _mm512_permutexvar_ps(index, scaled);
-    const __m512 pivotColumn = _mm512_shuffle_f32x4(z, z, I * 0x55);
-    const __m512 addend = _mm512_mask_mov_ps(z, columnLanes, _mm512_set1_ps(-0.0F));
-    const __m512 fused = _mm512_fmadd_ps(pivotColumn, spread, addend);
-    const __m512 exact = productPlusThroughDouble(pivotColumn, spread, addend);
-    wrongUpdate = _kor_mask16(
-        wrongUpdate, _mm512_mask_cmpneq_epi32_mask(others, _mm512_castps_si512(fused), _mm512_castps_si512(exact)));
+    // Every candidate's scaled row, -x/pivot, with the reciprocal itself in
+    // column I (x·1 there, the sign left alone): spread, it is the pivot
+    // row's new value there. Column I of the other rows is x·pivinv: the
+    // product plus -0. Constants rather than mask registers, which take two
+    // instructions each to set.
+    const __m512i outside = _mm512_load_si512(floatColumnMasks.outside[I]);
+    const __m512 one = _mm512_castsi512_ps(
+        _mm512_ternarylogic_epi32(_mm512_castps_si512(z), outside, _mm512_load_si512(floatColumnMasks.one[I]), 0xEA));
+    const __m512 scaled = _mm512_castsi512_ps(_mm512_xor_si512(_mm512_castps_si512(_mm512_mul_ps(one, reciprocal)),
+                                                               _mm512_load_si512(floatColumnMasks.sign[I])));
+    const __m512 spread = _mm512_permutevar_ps(scaled, index);
+    const __m512 addend = _mm512_castsi512_ps(
+        _mm512_ternarylogic_epi32(_mm512_castps_si512(z), outside, _mm512_load_si512(floatColumnMasks.zero[I]), 0xEA));
+    const __m512 fused = _mm512_fmadd_ps(column, spread, addend);
+    // The same through double, beside the chain.
+    // Parts 0 and 1 of column are alike: widened, column I in both halves.
+    const __m512d a = _mm512_cvtps_pd(_mm512_castps512_ps256(column));
+    const __m512d low = _mm512_fmadd_pd(a, _mm512_cvtps_pd(_mm512_castps512_ps256(spread)),
+                                        _mm512_cvtps_pd(_mm512_castps512_ps256(addend)));
+    const __m512d high = _mm512_fmadd_pd(a, _mm512_cvtps_pd(_mm512_extractf32x8_ps(spread, 1)),
+                                         _mm512_cvtps_pd(_mm512_extractf32x8_ps(addend, 1)));
+    const __m512 exact = _mm512_insertf32x8(_mm512_castps256_ps512(_mm512_cvtpd_ps(low)), _mm512_cvtpd_ps(high), 1);
+    // wrongUpdate | (fused ^ exact) in the lanes of the other rows.
+    wrongUpdate = _mm512_mask_ternarylogic_epi32(wrongUpdate, others, _mm512_castps_si512(fused),
+                                                 _mm512_castps_si512(exact), 0xF6);
     z = _mm512_mask_blend_ps(others, spread, fused);
-    return index;
+    return fused;
+}
+
+// Step I (1 or 2): search on f, the fused values of the step before, and
+// update. Returns the fused values.
+template <int I>
+__m512 eliminateFloat(__m512& z, __m512 f, FloatState& s, __m512i& key, __mmask16& others) noexcept
+{
+    // Started now, every candidate's reciprocal overlaps the search.
+    const __m512 column = columnEverywhere<I>(z);
+    const __m512 reciprocal = _mm512_div_ps(_mm512_set1_ps(1.0F), column);
+    const __m512 all = magnitude(f);
+    const __m512 magnitudes[4] = {__m512(), columnEverywhere<1>(all), columnEverywhere<2>(all),
+                                  columnEverywhere<3>(all)};
+    key = chooseFloatPivot(magnitudes[I], sumOfMagnitudes<I>(magnitudes), s, others);
+    return updateFloat<I>(z, column, reciprocal, key, others, s.wrongUpdate);
 }
 
 bool invertGeneralFloat(const float (&m)[4][4], float (&result)[4][4]) noexcept
 {
-    __m512 z = _mm512_permutexvar_ps(_mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15),
-                                     _mm512_loadu_ps(m[0]));
-    __mmask8 live = 0x0F;
-    unsigned wrong = 0;
-    __mmask16 wrongUpdate = 0;
-    const __m512i step0 = eliminateFloat<0>(z, live, wrong, wrongUpdate);
-    const __m512i step1 = eliminateFloat<1>(z, live, wrong, wrongUpdate);
-    const __m512i step2 = eliminateFloat<2>(z, live, wrong, wrongUpdate);
-    const unsigned lastRows = live;
-    const __m512i step3 = eliminateFloat<3>(z, live, wrong, wrongUpdate);
-    if ((wrong | static_cast<unsigned>(wrongUpdate)) != 0) return invertGeneralPortable(m, result);
-    if ((live != 0) | ((lastRows & (lastRows - 1)) != 0)) return false;
-    // Element 4·s_j + l_r, as for double.
-    const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    __m512i index = _mm512_mask_blend_epi32(0xF0F0, step0, step1);
-    index = _mm512_mask_blend_epi32(0xF000, _mm512_mask_blend_epi32(0x0F00, index, step2), step3);
-    index = _mm512_sub_epi32(index, _mm512_setr_epi32(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12));
-    index = _mm512_mask_add_epi32(index, _mm512_cmpeq_epi32_mask(step1, lanes), index, _mm512_set1_epi32(4));
-    index = _mm512_mask_add_epi32(index, _mm512_cmpeq_epi32_mask(step2, lanes), index, _mm512_set1_epi32(8));
-    index = _mm512_mask_add_epi32(index, _mm512_cmpeq_epi32_mask(step3, lanes), index, _mm512_set1_epi32(12));
-    _mm512_storeu_ps(result[0], _mm512_permutexvar_ps(index, z));
+    const __m512 rows = _mm512_loadu_ps(m[0]);
+    __m512 z = _mm512_permutexvar_ps(_mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15), rows);
+    FloatState s = {_mm512_set1_epi32(~3), _mm_setzero_si128(), _mm512_setzero_si512()};
+    __m512i key[4];
+    __mmask16 others[4];
+    // The first step takes its columns from the rows as loaded, one move
+    // across parts each.
+    const __m512i column0 = _mm512_setr_epi32(0, 4, 8, 12, 0, 4, 8, 12, 0, 4, 8, 12, 0, 4, 8, 12);
+    const __m512 first = _mm512_permutexvar_ps(column0, rows);
+    const __m512 reciprocal = _mm512_div_ps(_mm512_set1_ps(1.0F), first);
+    const __m512 all = magnitude(rows);
+    const __m512 magnitudes[4] = {_mm512_permutexvar_ps(column0, all),
+                                  _mm512_permutexvar_ps(_mm512_add_epi32(column0, _mm512_set1_epi32(1)), all),
+                                  _mm512_permutexvar_ps(_mm512_add_epi32(column0, _mm512_set1_epi32(2)), all),
+                                  _mm512_permutexvar_ps(_mm512_add_epi32(column0, _mm512_set1_epi32(3)), all)};
+    key[0] = chooseFloatPivot(magnitudes[0], sumOfMagnitudes<0>(magnitudes), s, others[0]);
+    __m512 f = updateFloat<0>(z, first, reciprocal, key[0], others[0], s.wrongUpdate);
+    f = eliminateFloat<1>(z, f, s, key[1], others[1]);
+    f = eliminateFloat<2>(z, f, s, key[2], others[2]);
+    // The last step has one row left, the one keep still marks. With the
+    // rows distinct its number is 6 - p0 - p1 - p2, in the lowest two bits
+    // of the same sum of the keys.
+    key[3] = _mm512_sub_epi32(_mm512_sub_epi32(_mm512_sub_epi32(_mm512_set1_epi32(6), key[0]), key[1]), key[2]);
+    others[3] = _mm512_testn_epi32_mask(s.keep, s.keep);
+    // Its pivot qualifies when its magnitude is above 0 and finite (its
+    // quotient is then 1).
+    const __m128 last = _mm_andnot_ps(_mm_set1_ps(-0.0F), _mm512_castps512_ps128(columnEverywhere<3>(f)));
+    const __m128 lastUsable =
+        _mm_and_ps(_mm_cmp_ps(last, _mm_setzero_ps(), _CMP_GT_OQ),
+                   _mm_cmp_ps(last, _mm_set1_ps(std::numeric_limits<float>::infinity()), _CMP_LT_OQ));
+    const int noLastPivot = _mm_testz_ps(lastUsable, _mm_castsi128_ps(_mm512_castsi512_si128(s.keep)));
+    // Every row's reciprocal, from the fused values as in the steps before.
+    updateFloat<3>(z, columnEverywhere<3>(z), _mm512_div_ps(_mm512_set1_ps(1.0F), columnEverywhere<3>(f)), key[3],
+                   others[3], s.wrongUpdate);
+    // A guess the quotients do not confirm makes every later step
+    // meaningless, so it is looked at before a step without a pivot.
+    if ((_mm_movemask_ps(_mm_castsi128_ps(s.wrong)) |
+         static_cast<int>(_mm512_test_epi32_mask(s.wrongUpdate, s.wrongUpdate))) != 0) {
+        return invertGeneralPortable(m, result);
+    }
+    if (noLastPivot != 0) return false;
+    // Row r of the result is row p_r of the reduced matrix (the pivot row of
+    // step r), and its column j is column s_j, s_j the step whose pivot was
+    // row j. The rows are put in order within each column first (lane
+    // 4c + r then holds column c of row p_r), then the columns: element
+    // 4·s_j + r.
+    const __m512i pivots =
+        _mm512_unpacklo_epi64(_mm512_unpacklo_epi32(key[0], key[1]), _mm512_unpacklo_epi32(key[2], key[3]));
+    __m512i stepOf = _mm512_maskz_mov_epi32(static_cast<__mmask16>(~others[1]), _mm512_set1_epi32(4));
+    stepOf = _mm512_mask_mov_epi32(stepOf, static_cast<__mmask16>(~others[2]), _mm512_set1_epi32(8));
+    stepOf = _mm512_mask_mov_epi32(stepOf, static_cast<__mmask16>(~others[3]), _mm512_set1_epi32(12));
+    const __m512i index = _mm512_add_epi32(stepOf, _mm512_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3));
+    _mm512_storeu_ps(result[0], _mm512_permutexvar_ps(index, _mm512_permutevar_ps(z, pivots)));
     return true;
 }
 
