@@ -6,6 +6,10 @@
 // stored value is a double expression rounded once, terms in the written
 // order) and shares no code with the library.
 #include <gtest/gtest.h>
+#if defined(__unix__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -588,6 +592,44 @@ TEST(FastPathFloatKernels, EveryKernelMatchesTheModel)
         }
     }
 }
+
+#if defined(__unix__)
+// A vector at the very end of readable memory: the kernels read and write
+// exactly its three floats, never a fourth beyond it (which here would fault)
+// nor the float after a destination elsewhere.
+TEST(FastPathFloatKernels, TransformsTouchOnlyThreeFloats)
+{
+    const long page = sysconf(_SC_PAGESIZE);
+    void* const mapped = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    ASSERT_EQ(mprotect(static_cast<char*>(mapped) + page, page, PROT_NONE), 0);
+    float* const last3 = reinterpret_cast<float*>(static_cast<char*>(mapped) + page) - 3;
+    const auto cases = floatKernelCases();
+    for (const FloatMatrixPath path : floatPaths) {
+        SCOPED_TRACE(pathName(path));
+        const FloatMatrixKernels* k = geometry::detail::floatMatrixKernelsOf(path);
+        if (k == nullptr) continue;
+        for (std::size_t n = 0; n < cases.size(); n += 5) {
+            const Arr<float>& a = cases[n].get();
+            const float s[3] = {0.75f, -3.5f, 1e-3f};
+            const float sentinel = std::numeric_limits<float>::quiet_NaN();
+            using Kernel = void (*)(const float(&)[4][4], const float*, float*) noexcept;
+            for (const Kernel kernel : {k->point, k->direction}) {
+                float want[3];
+                kernel(a, s, want);
+                float got[4] = {0, 0, 0, sentinel};
+                std::memcpy(last3, s, sizeof s);
+                kernel(a, last3, got);
+                ASSERT_TRUE(sameArray(got, want, 3)) << "case " << n;
+                ASSERT_TRUE(sameArray(&got[3], &sentinel, 1)) << "case " << n;
+                kernel(a, last3, last3);
+                ASSERT_TRUE(sameArray(last3, want, 3)) << "in place, case " << n;
+            }
+        }
+    }
+    munmap(mapped, 2 * page);
+}
+#endif
 
 // The public operations with each kernel forced: the identity shortcuts
 // around the kernels, and the kernels themselves where this build calls them.

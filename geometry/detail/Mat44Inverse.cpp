@@ -1,7 +1,9 @@
 #include "geometry/detail/Mat44Inverse.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "geometry/detail/CpuFeatures.h"
@@ -32,20 +34,30 @@ T pivotMagnitude(T x) noexcept
     return x < 0 ? narrow<T>(0 - Wide(x)) : x;
 }
 
-// Numeric comparisons, so that -0 in column 3 still counts as 0. Combined
-// without short-circuits: one branch instead of four on every inverse.
+// Column 3 compared as bits, as numbers would be: a zero of either sign has
+// no bit set but the sign, and 1 has a single encoding (NaN matches
+// neither). One branch on every inverse, and a few integer operations where
+// four floating-point comparisons took three times as many instructions.
 template <class T>
 bool isAffine(const T (&m)[4][4]) noexcept
 {
-    return static_cast<bool>(static_cast<int>(m[0][3] == 0) & static_cast<int>(m[1][3] == 0) &
-                             static_cast<int>(m[2][3] == 0) & static_cast<int>(m[3][3] == 1));
+    using Bits = typename std::conditional<sizeof(T) == sizeof(std::uint64_t), std::uint64_t, std::uint32_t>::type;
+    static_assert(sizeof(Bits) == sizeof(T), "an integer of the element's size");
+    const auto bits = [](const T& x) {
+        Bits b;
+        std::memcpy(&b, &x, sizeof b);
+        return b;
+    };
+    constexpr Bits magnitude = ~Bits(0) >> 1;
+    const T one = 1;
+    return (((bits(m[0][3]) | bits(m[1][3]) | bits(m[2][3])) & magnitude) | (bits(m[3][3]) ^ bits(one))) == 0;
 }
 
 // Inverse of an affine matrix: the adjugate of the upper-left block over its
 // determinant, then the translation carried through. Returns false, leaving
 // result partly written, when the block is singular.
 template <class T>
-bool invertAffine(const T (&m)[4][4], T (&result)[4][4]) noexcept
+bool invertAffineOrFail(const T (&m)[4][4], T (&result)[4][4]) noexcept
 {
     const T a00 = m[0][0], a01 = m[0][1], a02 = m[0][2];
     const T a10 = m[1][0], a11 = m[1][1], a12 = m[1][2];
@@ -92,6 +104,18 @@ bool invertAffine(const T (&m)[4][4], T (&result)[4][4]) noexcept
     result[1][3] = 0;
     result[2][3] = 0;
     result[3][3] = 1;
+    return true;
+}
+
+// The portable affine kernel: as above, with a copy of m in result when the
+// block is singular (see InverseKernels).
+template <class T>
+bool invertAffine(const T (&m)[4][4], T (&result)[4][4]) noexcept
+{
+    if (!invertAffineOrFail(m, result)) {
+        copyMatrix(m, result);
+        return false;
+    }
     return true;
 }
 
@@ -169,16 +193,23 @@ const InverseKernels<T>& kernelsOf(InversePath p) noexcept
 template <class T>
 std::atomic<const InverseKernels<T>*> activeKernels{nullptr};
 
+// Out of line, so that the inverse that finds the kernels chosen needs no
+// stack frame.
+template <class T>
+[[gnu::noinline]] const InverseKernels<T>* chooseKernels() noexcept
+{
+    // Threads that get here together store the same table.
+    const int forced = forcedPath.load(std::memory_order_relaxed);
+    const InverseKernels<T>* active = &kernelsOf<T>(forced < 0 ? widestAvailable() : static_cast<InversePath>(forced));
+    activeKernels<T>.store(active, std::memory_order_relaxed);
+    return active;
+}
+
 template <class T>
 const InverseKernels<T>& kernels() noexcept
 {
     const InverseKernels<T>* active = activeKernels<T>.load(std::memory_order_relaxed);
-    if (active == nullptr) {
-        // Threads that get here together store the same table.
-        const int forced = forcedPath.load(std::memory_order_relaxed);
-        active = &kernelsOf<T>(forced < 0 ? widestAvailable() : static_cast<InversePath>(forced));
-        activeKernels<T>.store(active, std::memory_order_relaxed);
-    }
+    if (active == nullptr) active = chooseKernels<T>();
     return *active;
 }
 
@@ -247,18 +278,51 @@ const char* inversePathName(InversePath p) noexcept
     return "unknown";
 }
 
+namespace {
+
+// The general path, out of line: its failure copies m into result, which
+// would otherwise keep m and result in saved registers on every inverse.
 template <class T>
-bool invert(const T (&m)[4][4], T (&result)[4][4]) noexcept
+[[gnu::noinline]] bool invertGeneralOrCopy(bool (*general)(const T (&)[4][4], T (&)[4][4]) noexcept, const T (&m)[4][4],
+                                           T (&result)[4][4]) noexcept
+{
+    if (general(m, result)) return true;
+    // Whatever the failed path wrote is discarded.
+    copyMatrix(m, result);
+    return false;
+}
+
+// invert() for an m that is not the identity. An affine m ends in a jump to
+// the affine kernel, which copies m itself when it fails.
+template <class T>
+inline bool invertNotIdentity(const T (&m)[4][4], T (&result)[4][4]) noexcept
+{
+    const InverseKernels<T>& k = kernels<T>();
+    if (isAffine(m)) return k.affine(m, result);
+    return invertGeneralOrCopy(k.general, m, result);
+}
+
+// invert() for an m whose [0][0] is 1, out of line: the identity test keeps
+// arrays on the stack, which the common case need not set up.
+template <class T>
+[[gnu::noinline]] bool invertFromOne(const T (&m)[4][4], T (&result)[4][4]) noexcept
 {
     if (isIdentity(m)) {
         copyMatrix(IdentityMatrix<T>::value, result);
         return true;
     }
-    const InverseKernels<T>& k = kernels<T>();
-    const bool inverted = isAffine(m) ? k.affine(m, result) : k.general(m, result);
-    // Whatever the failed path wrote is discarded.
-    if (!inverted) copyMatrix(m, result);
-    return inverted;
+    return invertNotIdentity(m, result);
+}
+
+} // namespace
+
+template <class T>
+bool invert(const T (&m)[4][4], T (&result)[4][4]) noexcept
+{
+    // isIdentity's own first test, taken here so that the common case runs
+    // without a stack frame.
+    if (m[0][0] == 1) return invertFromOne(m, result);
+    return invertNotIdentity(m, result);
 }
 
 template <class T>

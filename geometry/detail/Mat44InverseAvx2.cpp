@@ -418,6 +418,15 @@ __m256d permuted(__m256d a) noexcept
     return _mm256_permute4x64_pd(a, Imm);
 }
 
+// A singular block: the result is a copy of m (see InverseKernels).
+template <class T>
+bool copyOfSingular(const T (&m)[4][4], T (&result)[4][4]) noexcept
+{
+    using L = Lanes<T>;
+    for (int r = 0; r < 4; ++r) L::store(result[r], L::load(m[r]));
+    return false;
+}
+
 // All in double registers: for float the rows are widened once, so that the
 // rearranging costs no conversions (they share one execution port).
 template <class T>
@@ -457,10 +466,10 @@ bool invertAffine(const T (&m)[4][4], T (&result)[4][4]) noexcept
     T neg;
     const V detInEveryLane = L::pairedSums(toPos, toNeg, pos, neg);
     const T det = L::first(detInEveryLane);
-    if (det == 0) return false;
+    if (det == 0) return copyOfSingular(m, result);
     // A NaN determinant passes both tests: NaN input gives NaN output.
     const T q = narrow<T>(Wide(det) / (Wide(pos) - neg));
-    if (absOf(q) < Epsilon<T>::value) return false;
+    if (absOf(q) < Epsilon<T>::value) return copyOfSingular(m, result);
     // Divided in every lane, so that no broadcast follows the divider.
     const __m256d dd = L::widen(L::div(L::splat(T(1)), detInEveryLane));
 

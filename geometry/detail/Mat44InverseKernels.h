@@ -34,9 +34,10 @@ void resetInversePath() noexcept;
 const char* inversePathName(InversePath p) noexcept;
 
 /// The two non-trivial paths of invert() for element type T. Each returns
-/// true with the inverse in result, or false (result partly written) when it
-/// finds m singular; m is neither the identity nor, for general, required to
-/// be anything in particular. result must not be m.
+/// true with the inverse in result, or false when it finds m singular: then
+/// affine leaves a copy of m in result (so that invert() can end in a jump to
+/// it), general leaves result partly written. m is neither the identity nor,
+/// for general, required to be anything in particular. result must not be m.
 template <class T>
 struct InverseKernels {
     bool (*affine)(const T (&m)[4][4], T (&result)[4][4]) noexcept;
