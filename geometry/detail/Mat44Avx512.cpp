@@ -2,8 +2,12 @@
 // the result per register (eight doubles); for float, fused multiply-adds of
 // the exact float products, for double each product rounded on its own and
 // added left to right. The float det3 takes the three cofactors side by side
-// (det3Avx512 below) and the direction transform two rows per conversion
-// (directionAvx512); the point transform takes the AVX2 kernel. This file is compiled with -mavx512f -mavx512dq
+// (det3Avx512 below); the float transforms fill at most four lanes and take
+// the AVX2 kernels. (A direction kernel that read the source vector with one
+// masked load and widened rows 0 and 1 in one conversion was 0.4 ns faster
+// on independent vectors, but a vector just written by the three stores of
+// a previous transform cannot be forwarded to such a load: a chain of
+// transforms took 16 ns per step instead of 10.) This file is compiled with -mavx512f -mavx512dq
 // -mavx512vl and runs only where the CPU reports them.
 #include "geometry/detail/Mat44Dispatch.h"
 
@@ -67,31 +71,6 @@ float det3Avx512(const float (&m)[4][4]) noexcept
     return _mm_cvtss_f32(_mm_cvtsd_ss(_mm_castpd_ps(sum), sum));
 }
 
-// The float direction transform. The conversions between float and double
-// share one execution port and are what this call waits on, so it widens as
-// many elements at once as it can: rows 0 and 1 side by side in one 512-bit
-// conversion, the source once (a masked load of exactly its three floats:
-// masked-off lanes never fault), its elements then spread by permutes
-// instead of one conversion each. s0 in the lower half of a 512-bit register
-// and s1 in the upper half multiply rows 0 and 1 at once; both products are
-// of floats and exact, so their sum rounds as the fused multiply-add of the
-// scalar statement does, and the third product fuses with it. Measured
-// 2.05-2.1 ns against 2.1-2.5 for the AVX2 kernel. The point transform gains
-// nothing this way (its quotient waits longer for the source spread by
-// permutes: 3.0-3.4 ns against 2.5) and takes the AVX2 kernel.
-void directionAvx512(const float (&m)[4][4], const float* src, float* dst) noexcept
-{
-    const __m256d s = _mm256_cvtps_pd(_mm_maskz_loadu_ps(0x7, src));
-    const __m512d rows01 = _mm512_cvtps_pd(_mm256_loadu_ps(m[0]));
-    const __m256d row2 = _mm256_cvtps_pd(_mm_loadu_ps(m[2]));
-    const __m512d s01 = _mm512_permutexvar_pd(_mm512_set_epi64(1, 1, 1, 1, 0, 0, 0, 0), _mm512_castpd256_pd512(s));
-    const __m512d products = _mm512_mul_pd(s01, rows01);
-    const __m256d sum = _mm256_add_pd(_mm512_castpd512_pd256(products), _mm512_extractf64x4_pd(products, 1));
-    const __m128 f = _mm256_cvtpd_ps(_mm256_mask_fmadd_pd(_mm256_permute4x64_pd(s, 0xAA), 0xF, row2, sum));
-    _mm_storel_pi(reinterpret_cast<__m64*>(dst), f);
-    _mm_store_ss(dst + 2, _mm_movehl_ps(f, f));
-}
-
 } // namespace
 
 // The point transform fills four lanes and takes the AVX2 kernel.
@@ -107,7 +86,7 @@ const FloatMatrixKernels* avx512FloatMatrixKernels() noexcept
 {
     const FloatMatrixKernels* narrower = avx2FloatMatrixKernels();
     if (narrower == nullptr) return nullptr;
-    static const FloatMatrixKernels table = {multiplyAvx512, narrower->point, directionAvx512, det3Avx512};
+    static const FloatMatrixKernels table = {multiplyAvx512, narrower->point, narrower->direction, det3Avx512};
     return &table;
 }
 
