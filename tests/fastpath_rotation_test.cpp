@@ -776,6 +776,30 @@ TEST(FastPathRotationFloat, EveryMatrixKernelMatchesModel)
                                   {std::numeric_limits<float>::denorm_min(), 0, 0, 1},
                                   {-std::numeric_limits<float>::denorm_min(), 0, 1, 0}};
         for (const auto& q : cases) check(q);
+        // Unit quaternions rounded to float, some scaled by 1 + 2^-23 or
+        // 1 - 2^-24 first: their rounded squared length is 1 or the float
+        // above it, whose root is 1 and which the kernels take without the
+        // division, or the float below 1 or two above it, whose roots are
+        // not 1.
+        const float around[] = {0x1.fffffep-1f, 1.0f, 0x1.000002p0f, 0x1.000004p0f};
+        int seen[4] = {};
+        std::uniform_real_distribution<double> u(-1, 1);
+        for (int n = 0; n < 4000; ++n) {
+            double a[4];
+            double norm2 = 0;
+            for (double& c : a) {
+                c = u(rng);
+                norm2 += c * c;
+            }
+            float q[4];
+            const double scale[] = {1, 1 + std::ldexp(1.0, -23), 1 - std::ldexp(1.0, -24)};
+            for (int i = 0; i < 4; ++i) q[i] = static_cast<float>(a[i] / std::sqrt(norm2) * scale[n % 3]);
+            const double sum = double(q[0]) * q[0] + double(q[1]) * q[1] + double(q[2]) * q[2] + double(q[3]) * q[3];
+            for (int c = 0; c < 4; ++c) seen[c] += static_cast<float>(sum) == around[c];
+            check(q);
+        }
+        for (int c = 0; c < 4; ++c)
+            EXPECT_GT(seen[c], 0) << name << ": no unit quaternion of squared length " << around[c];
     }
 }
 

@@ -27,6 +27,15 @@ namespace geometry {
 namespace detail {
 namespace rotkernels {
 
+/// Whether the float root of s, a rounded squared length, is exactly 1:
+/// only for 1 and the float just above it (whose root, a little below
+/// 1 + 2^-24, rounds down). A quaternion that is unit to within its
+/// rounding, as nearly every quaternion a rotation holds, is then divided or
+/// multiplied by 1, which changes no bit, so the float kernels skip the root
+/// and the division for it. Forced inline: the wide kernels call it from
+/// code built for their own instruction sets.
+[[gnu::always_inline]] constexpr bool floatRootIsOne(float s) noexcept { return s == 1.0f || s == 0x1.000002p0f; }
+
 /// A form of floatMatrix: the rotation matrix of the float quaternion q,
 /// normalised, row by row into m.
 using FloatMatrixKernel = void (*)(const float* q, float (&m)[4][4]);

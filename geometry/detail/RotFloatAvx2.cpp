@@ -21,16 +21,21 @@ namespace {
 void floatMatrixAvx2(const float* q, float (&m)[4][4]) noexcept
 {
     const __m128 qv = _mm_loadu_ps(q);
-    const __m128 len = floatLengthOf(qv);
-    if (!(_mm_cvtss_f32(len) > 1.1920928955078125e-07f)) {
-        _mm_storeu_ps(m[0], _mm_set_ss(1.0f));
-        _mm_storeu_ps(m[1], _mm_set_ps(0, 0, 1, 0));
-        _mm_storeu_ps(m[2], _mm_set_ps(0, 1, 0, 0));
-        _mm_storeu_ps(m[3], _mm_set_ps(1, 0, 0, 0));
-        return;
+    const __m128 squared = floatSquaredLengthOf(qv);
+    __m128 unit = qv;
+    if (!floatRootIsOne(_mm_cvtss_f32(squared))) {
+        const __m128 len = _mm_sqrt_ss(squared);
+        if (!(_mm_cvtss_f32(len) > 1.1920928955078125e-07f)) {
+            _mm_storeu_ps(m[0], _mm_set_ss(1.0f));
+            _mm_storeu_ps(m[1], _mm_set_ps(0, 0, 1, 0));
+            _mm_storeu_ps(m[2], _mm_set_ps(0, 1, 0, 0));
+            _mm_storeu_ps(m[3], _mm_set_ps(1, 0, 0, 0));
+            return;
+        }
+        unit = _mm_div_ps(qv, _mm_broadcastss_ps(len));
     }
     // u = (x, y, z, w), the float quotients widened.
-    const __m256d u = _mm256_cvtps_pd(_mm_div_ps(qv, _mm_broadcastss_ps(len)));
+    const __m256d u = _mm256_cvtps_pd(unit);
     // Diagonal: 1 − 2·(yy + zz, zz + xx, yy + xx).
     const __m256d a = _mm256_permute4x64_pd(u, _MM_SHUFFLE(3, 1, 2, 1));
     const __m256d c = _mm256_permute4x64_pd(u, _MM_SHUFFLE(3, 0, 0, 2));
@@ -75,7 +80,14 @@ void floatProductAvx2(const float* t, const float* q, float* out, const char* si
     r = _mm256_fmadd_pd(_mm256_permute4x64_pd(qv, _MM_SHUFFLE(2, 2, 2, 2)), t3, r);
     // The rounded components, then their length.
     const __m128 p = _mm256_cvtpd_ps(r);
-    const __m128 len = floatLengthOf(p);
+    const __m128 squared = floatSquaredLengthOf(p);
+    if (floatRootIsOne(_mm_cvtss_f32(squared))) {
+        // The reciprocal is 1 and the products the components themselves.
+        ::divideCheck(signature, 1.0f);
+        _mm_storeu_ps(out, p);
+        return;
+    }
+    const __m128 len = _mm_sqrt_ss(squared);
     if (_mm_cvtss_f32(len) > 0) {
         ::divideCheck(signature, _mm_cvtss_f32(len));
         const __m128 reciprocal = _mm_div_ss(_mm_set_ss(1.0f), len);

@@ -22,14 +22,19 @@ namespace {
 void floatMatrixAvx512(const float* q, float (&m)[4][4]) noexcept
 {
     const __m128 qv = _mm_loadu_ps(q);
-    const __m128 len = floatLengthOf(qv);
-    if (!(_mm_cvtss_f32(len) > 1.1920928955078125e-07f)) {
-        _mm512_storeu_ps(&m[0][0], _mm512_set_ps(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1));
-        return;
+    const __m128 squared = floatSquaredLengthOf(qv);
+    __m128 unit = qv;
+    if (!floatRootIsOne(_mm_cvtss_f32(squared))) {
+        const __m128 len = _mm_sqrt_ss(squared);
+        if (!(_mm_cvtss_f32(len) > 1.1920928955078125e-07f)) {
+            _mm512_storeu_ps(&m[0][0], _mm512_set_ps(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1));
+            return;
+        }
+        unit = _mm_div_ps(qv, _mm_broadcastss_ps(len));
     }
     // The float quotients widened: indices 0..3 pick x, y, z, w, indices
     // 8..11 their negations; lanes outside the masks are 0.
-    const __m256d u = _mm256_cvtps_pd(_mm_div_ps(qv, _mm_broadcastss_ps(len)));
+    const __m256d u = _mm256_cvtps_pd(unit);
     const __m512d pos = _mm512_castpd256_pd512(u);
     const __m512d neg = _mm512_castpd256_pd512(_mm256_xor_pd(u, _mm256_set1_pd(-0.0)));
     // Rows 0 and 1 (lanes 3 and 7 zero):

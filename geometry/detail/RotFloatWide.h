@@ -13,10 +13,10 @@ namespace geometry {
 namespace detail {
 namespace rotkernels {
 
-/// The length of the four floats of q as the scalar statement takes it, in
-/// lane 0: the squares (exact in double) summed in the order x, y, z, w,
-/// the sum rounded to float, and the float root of that.
-[[gnu::always_inline]] inline __m128 floatLengthOf(__m128 q) noexcept
+/// The squared length of the four floats of q as the scalar statement takes
+/// it, in lane 0: the squares (exact in double) summed in the order x, y, z,
+/// w, the sum rounded to float.
+[[gnu::always_inline]] inline __m128 floatSquaredLengthOf(__m128 q) noexcept
 {
     const __m256d wide = _mm256_cvtps_pd(q);
     const __m256d squares = _mm256_mul_pd(wide, wide);
@@ -25,7 +25,7 @@ namespace rotkernels {
     __m128d sum = _mm_add_sd(lo, _mm_unpackhi_pd(lo, lo));
     sum = _mm_add_sd(sum, hi);
     sum = _mm_add_sd(sum, _mm_unpackhi_pd(hi, hi));
-    return _mm_sqrt_ss(_mm_cvtsd_ss(_mm_setzero_ps(), sum));
+    return _mm_cvtsd_ss(_mm_setzero_ps(), sum);
 }
 
 } // namespace rotkernels

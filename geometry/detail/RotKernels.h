@@ -228,7 +228,13 @@ inline __m128d squaredLength(__m128d lo, __m128d hi) noexcept
 /// widening of the joined vector off the path to the root.
 inline __m128 scaleLanesToUnit(__m128 p, __m128d lo, __m128d hi, const char* signature) noexcept
 {
-    const __m128 len = _mm_sqrt_ss(_mm_cvtsd_ss(_mm_setzero_ps(), squaredLength<true>(lo, hi)));
+    const __m128 squared = _mm_cvtsd_ss(_mm_setzero_ps(), squaredLength<true>(lo, hi));
+    if (floatRootIsOne(_mm_cvtss_f32(squared))) {
+        // The reciprocal is 1 and the products the values themselves.
+        ::divideCheck(signature, 1.0f);
+        return p;
+    }
+    const __m128 len = _mm_sqrt_ss(squared);
     if (!(_mm_cvtss_f32(len) > 0)) return p;
     ::divideCheck(signature, _mm_cvtss_f32(len));
     const __m128 r = _mm_div_ss(_mm_set_ss(1.0f), len);
@@ -310,16 +316,20 @@ inline void productDouble(const double* t, const double* q, double* out, const c
 inline void floatMatrix(const float* q, float (&m)[4][4]) noexcept
 {
     const __m128 qv = _mm_loadu_ps(q);
-    const __m128 len = _mm_sqrt_ss(
-        _mm_cvtsd_ss(_mm_setzero_ps(), squaredLength<true>(_mm_cvtps_pd(qv), _mm_cvtps_pd(_mm_movehl_ps(qv, qv)))));
-    if (!(_mm_cvtss_f32(len) > 1.1920928955078125e-07f)) {
-        _mm_storeu_ps(m[0], _mm_set_ss(1.0f));
-        _mm_storeu_ps(m[1], _mm_set_ps(0, 0, 1, 0));
-        _mm_storeu_ps(m[2], _mm_set_ps(0, 1, 0, 0));
-        _mm_storeu_ps(m[3], _mm_set_ps(1, 0, 0, 0));
-        return;
+    const __m128 squared =
+        _mm_cvtsd_ss(_mm_setzero_ps(), squaredLength<true>(_mm_cvtps_pd(qv), _mm_cvtps_pd(_mm_movehl_ps(qv, qv))));
+    __m128 u = qv;
+    if (!floatRootIsOne(_mm_cvtss_f32(squared))) {
+        const __m128 len = _mm_sqrt_ss(squared);
+        if (!(_mm_cvtss_f32(len) > 1.1920928955078125e-07f)) {
+            _mm_storeu_ps(m[0], _mm_set_ss(1.0f));
+            _mm_storeu_ps(m[1], _mm_set_ps(0, 0, 1, 0));
+            _mm_storeu_ps(m[2], _mm_set_ps(0, 1, 0, 0));
+            _mm_storeu_ps(m[3], _mm_set_ps(1, 0, 0, 0));
+            return;
+        }
+        u = _mm_div_ps(qv, _mm_shuffle_ps(len, len, 0));
     }
-    const __m128 u = _mm_div_ps(qv, _mm_shuffle_ps(len, len, 0));
     const __m128d xy = _mm_cvtps_pd(u);
     const __m128d zw = _mm_cvtps_pd(_mm_movehl_ps(u, u));
     // The ten products, each exact: six multiplications of lane pairs.
