@@ -401,6 +401,9 @@ std::vector<std::pair<const char*, UnitForm<T, N>>> unitForms()
     if constexpr (N == 4 && std::is_same<T, float>::value) {
         forms.emplace_back("lanes",
                            [](float(&v)[4]) { _mm_storeu_ps(v, k::sse2::scaleLanesToUnit(_mm_loadu_ps(v), "")); });
+        forms.emplace_back("lanes, no unit test", [](float(&v)[4]) {
+            _mm_storeu_ps(v, k::sse2::scaleLanesToUnit<false>(_mm_loadu_ps(v), ""));
+        });
     }
 #endif
     return forms;

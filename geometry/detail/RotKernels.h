@@ -225,11 +225,15 @@ inline __m128d squaredLength(__m128d lo, __m128d hi) noexcept
 /// the order x, y, z, w, rounded, the float root and reciprocal, and one
 /// product of the four lanes. A zero or NaN length gives p as it is. A
 /// caller that has the widened halves already passes them, which keeps the
-/// widening of the joined vector off the path to the root.
+/// widening of the joined vector off the path to the root. With MostlyUnit
+/// (the components of a rotation, unit to within their rounding nearly
+/// always) a squared length whose root is 1 returns p without the root and
+/// the division; an axis, of any length, is better off without that test.
+template <bool MostlyUnit = true>
 inline __m128 scaleLanesToUnit(__m128 p, __m128d lo, __m128d hi, const char* signature) noexcept
 {
     const __m128 squared = _mm_cvtsd_ss(_mm_setzero_ps(), squaredLength<true>(lo, hi));
-    if (floatRootIsOne(_mm_cvtss_f32(squared))) {
+    if (MostlyUnit && floatRootIsOne(_mm_cvtss_f32(squared))) {
         // The reciprocal is 1 and the products the values themselves.
         ::divideCheck(signature, 1.0f);
         return p;
@@ -242,9 +246,10 @@ inline __m128 scaleLanesToUnit(__m128 p, __m128d lo, __m128d hi, const char* sig
 }
 
 /// scaleToUnit<float, 4> on the lanes of p.
+template <bool MostlyUnit = true>
 inline __m128 scaleLanesToUnit(__m128 p, const char* signature) noexcept
 {
-    return scaleLanesToUnit(p, _mm_cvtps_pd(p), _mm_cvtps_pd(_mm_movehl_ps(p, p)), signature);
+    return scaleLanesToUnit<MostlyUnit>(p, _mm_cvtps_pd(p), _mm_cvtps_pd(_mm_movehl_ps(p, p)), signature);
 }
 
 /// The Hamilton product q·t of double pairs (x, y) and (z, w), before
@@ -428,7 +433,7 @@ template <>
 class UnitAxis<float> {
 public:
     UnitAxis(const float* v, const char* signature) noexcept
-        : n(sse2::scaleLanesToUnit(_mm_set_ps(0, v[2], v[1], v[0]), signature))
+        : n(sse2::scaleLanesToUnit<false>(_mm_set_ps(0, v[2], v[1], v[0]), signature))
     {
     }
     void toQuaternion(float s, float w, float* out) const noexcept
