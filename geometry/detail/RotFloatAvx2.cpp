@@ -11,6 +11,7 @@
 #include <immintrin.h>
 
 #include "geometry/detail/RotFloatWide.h"
+#include "geometry/detail/RotKernels.h"
 #include "geometry/divideCheck.h"
 
 namespace geometry {
@@ -22,18 +23,8 @@ void floatMatrixAvx2(const float* q, float (&m)[4][4]) noexcept
 {
     const __m128 qv = _mm_loadu_ps(q);
     const __m128 squared = floatSquaredLengthOf(qv);
-    __m128 unit = qv;
-    if (!floatRootIsOne(_mm_cvtss_f32(squared))) {
-        const __m128 len = _mm_sqrt_ss(squared);
-        if (!(_mm_cvtss_f32(len) > 1.1920928955078125e-07f)) {
-            _mm_storeu_ps(m[0], _mm_set_ss(1.0f));
-            _mm_storeu_ps(m[1], _mm_set_ps(0, 0, 1, 0));
-            _mm_storeu_ps(m[2], _mm_set_ps(0, 1, 0, 0));
-            _mm_storeu_ps(m[3], _mm_set_ps(1, 0, 0, 0));
-            return;
-        }
-        unit = _mm_div_ps(qv, _mm_broadcastss_ps(len));
-    }
+    __m128 unit;
+    if (!sse2::unitQuotients(qv, squared, unit, m)) return;
     // u = (x, y, z, w), the float quotients widened.
     const __m256d u = _mm256_cvtps_pd(unit);
     // Diagonal: 1 − 2·(yy + zz, zz + xx, yy + xx).

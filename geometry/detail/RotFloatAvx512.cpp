@@ -13,6 +13,7 @@
 
 #include "geometry/detail/Avx512Intrinsics.h"
 #include "geometry/detail/RotFloatWide.h"
+#include "geometry/detail/RotKernels.h"
 
 namespace geometry {
 namespace detail {
@@ -23,15 +24,8 @@ void floatMatrixAvx512(const float* q, float (&m)[4][4]) noexcept
 {
     const __m128 qv = _mm_loadu_ps(q);
     const __m128 squared = floatSquaredLengthOf(qv);
-    __m128 unit = qv;
-    if (!floatRootIsOne(_mm_cvtss_f32(squared))) {
-        const __m128 len = _mm_sqrt_ss(squared);
-        if (!(_mm_cvtss_f32(len) > 1.1920928955078125e-07f)) {
-            _mm512_storeu_ps(&m[0][0], _mm512_set_ps(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1));
-            return;
-        }
-        unit = _mm_div_ps(qv, _mm_broadcastss_ps(len));
-    }
+    __m128 unit;
+    if (!sse2::unitQuotients(qv, squared, unit, m)) return;
     // The float quotients widened: indices 0..3 pick x, y, z, w, indices
     // 8..11 their negations; lanes outside the masks are 0.
     const __m256d u = _mm256_cvtps_pd(unit);

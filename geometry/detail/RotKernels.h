@@ -314,6 +314,27 @@ inline void productDouble(const double* t, const double* q, double* out, const c
     _mm_storeu_pd(out + 2, hi);
 }
 
+/// What the float matrix kernels divide q's lanes by, in u: q itself where
+/// the root of squared (q's rounded squared length) is 1, else the float
+/// quotients by that root. A length of at most 2^-23 or NaN writes the
+/// identity to m and returns false. Forced inline: the wide kernels share it
+/// from code built for their own instruction sets.
+[[gnu::always_inline]] inline bool unitQuotients(__m128 q, __m128 squared, __m128& u, float (&m)[4][4]) noexcept
+{
+    u = q;
+    if (floatRootIsOne(_mm_cvtss_f32(squared))) return true;
+    const __m128 len = _mm_sqrt_ss(squared);
+    if (!(_mm_cvtss_f32(len) > 1.1920928955078125e-07f)) {
+        _mm_storeu_ps(m[0], _mm_set_ss(1.0f));
+        _mm_storeu_ps(m[1], _mm_set_ps(0, 0, 1, 0));
+        _mm_storeu_ps(m[2], _mm_set_ps(0, 1, 0, 0));
+        _mm_storeu_ps(m[3], _mm_set_ps(1, 0, 0, 0));
+        return false;
+    }
+    u = _mm_div_ps(q, _mm_shuffle_ps(len, len, 0));
+    return true;
+}
+
 /// floatMatrixPortable on vectors: the ten products in six lane pairs, the
 /// nine sums in five, scaled by 2 and offset by 1 on the diagonal in one
 /// multiply-add each (the factor 2 is exact, and 2·s + (−0) is 2·s for
@@ -323,18 +344,8 @@ inline void floatMatrix(const float* q, float (&m)[4][4]) noexcept
     const __m128 qv = _mm_loadu_ps(q);
     const __m128 squared =
         _mm_cvtsd_ss(_mm_setzero_ps(), squaredLength<true>(_mm_cvtps_pd(qv), _mm_cvtps_pd(_mm_movehl_ps(qv, qv))));
-    __m128 u = qv;
-    if (!floatRootIsOne(_mm_cvtss_f32(squared))) {
-        const __m128 len = _mm_sqrt_ss(squared);
-        if (!(_mm_cvtss_f32(len) > 1.1920928955078125e-07f)) {
-            _mm_storeu_ps(m[0], _mm_set_ss(1.0f));
-            _mm_storeu_ps(m[1], _mm_set_ps(0, 0, 1, 0));
-            _mm_storeu_ps(m[2], _mm_set_ps(0, 1, 0, 0));
-            _mm_storeu_ps(m[3], _mm_set_ps(1, 0, 0, 0));
-            return;
-        }
-        u = _mm_div_ps(qv, _mm_shuffle_ps(len, len, 0));
-    }
+    __m128 u;
+    if (!unitQuotients(qv, squared, u, m)) return;
     const __m128d xy = _mm_cvtps_pd(u);
     const __m128d zw = _mm_cvtps_pd(_mm_movehl_ps(u, u));
     // The ten products, each exact: six multiplications of lane pairs.
