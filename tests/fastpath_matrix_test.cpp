@@ -1212,6 +1212,18 @@ void candidatePair(Arr<T>& a, std::mt19937& rng, std::uniform_real_distribution<
     for (int k = 0; k < 4; ++k) a[second][k] = a[first][k];
 }
 
+// Calls make(step, first, second, want) for every step of the pivot search
+// that has two candidates or more, every pair of candidate rows (first above
+// second) and both orders of their quotients (want 1: second's the larger).
+template <class F>
+void forEveryCandidatePair(F make)
+{
+    for (int step = 0; step < 3; ++step)
+        for (int first = step; first < 4; ++first)
+            for (int second = first + 1; second < 4; ++second)
+                for (int want = 0; want < 2; ++want) make(step, first, second, want);
+}
+
 template <class M>
 std::vector<M> roundedQuotientTies(int (&found)[2])
 {
@@ -1220,37 +1232,31 @@ std::vector<M> roundedQuotientTies(int (&found)[2])
     std::uniform_real_distribution<double> u(-1, 1);
     std::vector<M> out;
     found[0] = found[1] = 0;
-    for (int step = 0; step < 3; ++step) {
-        for (int first = step; first < 4; ++first) {
-            for (int second = first + 1; second < 4; ++second) {
-                for (int want = 0; want < 2; ++want) {
-                    // want 1: the later row's exact quotient is the larger.
-                    for (int attempt = 0; attempt < 4000; ++attempt) {
-                        Arr<T> a;
-                        candidatePair(a, rng, u, step, first, second);
-                        // The copy nudged by an ulp or two in its head and
-                        // somewhere in its tail.
-                        const T up = std::numeric_limits<T>::infinity();
-                        a[second][step] = std::nextafter(a[second][step], attempt % 2 ? up : -up);
-                        const int tail = step + 1 + attempt % (3 - step);
-                        a[second][tail] = std::nextafter(a[second][tail], attempt % 3 ? up : -up);
-                        if (pivotQuotient(a, first, step) != pivotQuotient(a, second, step)) continue;
-                        T s1 = 0;
-                        T s0 = 0;
-                        for (int k = step; k < 4; ++k) {
-                            s0 = static_cast<T>(s0 + std::fabs(a[first][k]));
-                            s1 = static_cast<T>(s1 + std::fabs(a[second][k]));
-                        }
-                        const int order = exactOrder(std::fabs(a[second][step]), s1, std::fabs(a[first][step]), s0);
-                        if (order != (want ? 1 : -1)) continue;
-                        ++found[want];
-                        out.push_back(fromArray<M>(a));
-                        break;
-                    }
-                }
+    forEveryCandidatePair([&](int step, int first, int second, int want) {
+        // want 1: the later row's exact quotient is the larger.
+        for (int attempt = 0; attempt < 4000; ++attempt) {
+            Arr<T> a;
+            candidatePair(a, rng, u, step, first, second);
+            // The copy nudged by an ulp or two in its head and
+            // somewhere in its tail.
+            const T up = std::numeric_limits<T>::infinity();
+            a[second][step] = std::nextafter(a[second][step], attempt % 2 ? up : -up);
+            const int tail = step + 1 + attempt % (3 - step);
+            a[second][tail] = std::nextafter(a[second][tail], attempt % 3 ? up : -up);
+            if (pivotQuotient(a, first, step) != pivotQuotient(a, second, step)) continue;
+            T s1 = 0;
+            T s0 = 0;
+            for (int k = step; k < 4; ++k) {
+                s0 = static_cast<T>(s0 + std::fabs(a[first][k]));
+                s1 = static_cast<T>(s1 + std::fabs(a[second][k]));
             }
+            const int order = exactOrder(std::fabs(a[second][step]), s1, std::fabs(a[first][step]), s0);
+            if (order != (want ? 1 : -1)) continue;
+            ++found[want];
+            out.push_back(fromArray<M>(a));
+            break;
         }
-    }
+    });
     return out;
 }
 
@@ -1299,36 +1305,29 @@ std::vector<M> quotientsAFewUlpsApart(int (&found)[2])
     std::uniform_real_distribution<double> u(-1, 1);
     std::vector<M> out;
     found[0] = found[1] = 0;
-    for (int step = 0; step < 3; ++step) {
-        for (int first = step; first < 4; ++first) {
-            for (int second = first + 1; second < 4; ++second) {
-                for (int want = 0; want < 2; ++want) {
-                    // want 1: the later row's quotient is the larger. Several
-                    // gaps and starting bits per pair.
-                    int kept = 0;
-                    for (int attempt = 0; attempt < 400 && kept < 6; ++attempt) {
-                        Arr<T> a;
-                        candidatePair(a, rng, u, step, first, second);
-                        const T toward = (attempt % 2 == 0) == (want == 1) ? std::numeric_limits<T>::infinity()
-                                                                           : -std::numeric_limits<T>::infinity();
-                        for (int n = 0; n <= attempt % 5; ++n)
-                            a[second][step] = std::nextafter(a[second][step], toward);
-                        const T q0 = pivotQuotient(a, first, step);
-                        const T q1 = pivotQuotient(a, second, step);
-                        if (q0 == q1 || (q1 > q0) != (want == 1)) continue;
-                        Bits b0;
-                        Bits b1;
-                        std::memcpy(&b0, &q0, sizeof b0);
-                        std::memcpy(&b1, &q1, sizeof b1);
-                        if ((b0 > b1 ? b0 - b1 : b1 - b0) > 7) continue;
-                        ++kept;
-                        out.push_back(fromArray<M>(a));
-                    }
-                    found[want] += kept;
-                }
-            }
+    forEveryCandidatePair([&](int step, int first, int second, int want) {
+        // want 1: the later row's quotient is the larger. Several
+        // gaps and starting bits per pair.
+        int kept = 0;
+        for (int attempt = 0; attempt < 400 && kept < 6; ++attempt) {
+            Arr<T> a;
+            candidatePair(a, rng, u, step, first, second);
+            const T toward = (attempt % 2 == 0) == (want == 1) ? std::numeric_limits<T>::infinity()
+                                                               : -std::numeric_limits<T>::infinity();
+            for (int n = 0; n <= attempt % 5; ++n) a[second][step] = std::nextafter(a[second][step], toward);
+            const T q0 = pivotQuotient(a, first, step);
+            const T q1 = pivotQuotient(a, second, step);
+            if (q0 == q1 || (q1 > q0) != (want == 1)) continue;
+            Bits b0;
+            Bits b1;
+            std::memcpy(&b0, &q0, sizeof b0);
+            std::memcpy(&b1, &q1, sizeof b1);
+            if ((b0 > b1 ? b0 - b1 : b1 - b0) > 7) continue;
+            ++kept;
+            out.push_back(fromArray<M>(a));
         }
-    }
+        found[want] += kept;
+    });
     return out;
 }
 
@@ -1357,26 +1356,20 @@ std::vector<M> quotientsCloserThanApproximations(int (&found)[2])
     const int gaps[] = {10, 12, 13, 14, 15, 16, 18};
     std::vector<M> out;
     found[0] = found[1] = 0;
-    for (int step = 0; step < 3; ++step) {
-        for (int first = step; first < 4; ++first) {
-            for (int second = first + 1; second < 4; ++second) {
-                for (int want = 0; want < 2; ++want) {
-                    // want 1: the later row's quotient is the larger.
-                    for (const int gap : gaps) {
-                        Arr<T> a;
-                        candidatePair(a, rng, u, step, first, second);
-                        const double scale = want == 1 ? 1 + std::ldexp(1.0, -gap) : 1 - std::ldexp(1.0, -gap);
-                        a[second][step] = static_cast<T>(a[second][step] * scale);
-                        const T q0 = pivotQuotient(a, first, step);
-                        const T q1 = pivotQuotient(a, second, step);
-                        if (q0 == q1 || (q1 > q0) != (want == 1)) continue;
-                        ++found[want];
-                        out.push_back(fromArray<M>(a));
-                    }
-                }
-            }
+    forEveryCandidatePair([&](int step, int first, int second, int want) {
+        // want 1: the later row's quotient is the larger.
+        for (const int gap : gaps) {
+            Arr<T> a;
+            candidatePair(a, rng, u, step, first, second);
+            const double scale = want == 1 ? 1 + std::ldexp(1.0, -gap) : 1 - std::ldexp(1.0, -gap);
+            a[second][step] = static_cast<T>(a[second][step] * scale);
+            const T q0 = pivotQuotient(a, first, step);
+            const T q1 = pivotQuotient(a, second, step);
+            if (q0 == q1 || (q1 > q0) != (want == 1)) continue;
+            ++found[want];
+            out.push_back(fromArray<M>(a));
         }
-    }
+    });
     return out;
 }
 
