@@ -12,7 +12,6 @@
 
 #include "geometry/detail/RotFloatWide.h"
 #include "geometry/detail/RotKernels.h"
-#include "geometry/divideCheck.h"
 
 namespace geometry {
 namespace detail {
@@ -71,21 +70,7 @@ void floatProductAvx2(const float* t, const float* q, float* out, const char* si
     r = _mm256_fmadd_pd(_mm256_permute4x64_pd(qv, _MM_SHUFFLE(2, 2, 2, 2)), t3, r);
     // The rounded components, then their length.
     const __m128 p = _mm256_cvtpd_ps(r);
-    const __m128 squared = floatSquaredLengthOf(p);
-    if (floatRootIsOne(_mm_cvtss_f32(squared))) {
-        // The reciprocal is 1 and the products the components themselves.
-        ::divideCheck(signature, 1.0f);
-        _mm_storeu_ps(out, p);
-        return;
-    }
-    const __m128 len = _mm_sqrt_ss(squared);
-    if (_mm_cvtss_f32(len) > 0) {
-        ::divideCheck(signature, _mm_cvtss_f32(len));
-        const __m128 reciprocal = _mm_div_ss(_mm_set_ss(1.0f), len);
-        _mm_storeu_ps(out, _mm_mul_ps(p, _mm_broadcastss_ps(reciprocal)));
-    } else {
-        _mm_storeu_ps(out, p);
-    }
+    _mm_storeu_ps(out, sse2::scaleByLength(p, floatSquaredLengthOf(p), signature));
 }
 
 } // namespace

@@ -220,19 +220,17 @@ inline __m128d squaredLength(__m128d lo, __m128d hi) noexcept
     return _mm_add_sd(sum, _mm_unpackhi_pd(sh, sh));
 }
 
-/// scaleToUnit<float, 4> on the lanes of p (x, y, z, w from the lowest):
-/// the squares of the halves lo and hi (p's lanes widened, exact) summed in
-/// the order x, y, z, w, rounded, the float root and reciprocal, and one
-/// product of the four lanes. A zero or NaN length gives p as it is. A
-/// caller that has the widened halves already passes them, which keeps the
-/// widening of the joined vector off the path to the root. With MostlyUnit
-/// (the components of a rotation, unit to within their rounding nearly
-/// always) a squared length whose root is 1 returns p without the root and
-/// the division; an axis, of any length, is better off without that test.
+/// The end of scaleToUnit<float, 4> on the lanes of p, from squared, p's
+/// squared length rounded to float in lane 0: the float root and
+/// reciprocal, and one product of the four lanes. A zero or NaN length
+/// gives p as it is. With MostlyUnit (the components of a rotation, unit to
+/// within their rounding nearly always) a squared length whose root is 1
+/// returns p without the root and the division; an axis, of any length, is
+/// better off without that test. Forced inline: the wide product kernel
+/// shares it from code built for its own instruction set.
 template <bool MostlyUnit = true>
-inline __m128 scaleLanesToUnit(__m128 p, __m128d lo, __m128d hi, const char* signature) noexcept
+[[gnu::always_inline]] inline __m128 scaleByLength(__m128 p, __m128 squared, const char* signature) noexcept
 {
-    const __m128 squared = _mm_cvtsd_ss(_mm_setzero_ps(), squaredLength<true>(lo, hi));
     if (MostlyUnit && floatRootIsOne(_mm_cvtss_f32(squared))) {
         // The reciprocal is 1 and the products the values themselves.
         ::divideCheck(signature, 1.0f);
@@ -243,6 +241,17 @@ inline __m128 scaleLanesToUnit(__m128 p, __m128d lo, __m128d hi, const char* sig
     ::divideCheck(signature, _mm_cvtss_f32(len));
     const __m128 r = _mm_div_ss(_mm_set_ss(1.0f), len);
     return _mm_mul_ps(p, _mm_shuffle_ps(r, r, 0));
+}
+
+/// scaleToUnit<float, 4> on the lanes of p (x, y, z, w from the lowest):
+/// the squares of the halves lo and hi (p's lanes widened, exact) summed in
+/// the order x, y, z, w and rounded, then scaleByLength. A caller that has
+/// the widened halves already passes them, which keeps the widening of the
+/// joined vector off the path to the root.
+template <bool MostlyUnit = true>
+inline __m128 scaleLanesToUnit(__m128 p, __m128d lo, __m128d hi, const char* signature) noexcept
+{
+    return scaleByLength<MostlyUnit>(p, _mm_cvtsd_ss(_mm_setzero_ps(), squaredLength<true>(lo, hi)), signature);
 }
 
 /// scaleToUnit<float, 4> on the lanes of p.
