@@ -721,79 +721,6 @@ TYPED_TEST(FastPathRotation, EveryProductKernelMatchesModel)
     }
 }
 
-/// One matrix kernel's result for q against the model, bit for bit.
-template <class T, class Kernel>
-void expectKernelMatchesModel(const char* name, Kernel kernel, const T (&q)[4])
-{
-    T want[4][4];
-    modelMatrix(q, want);
-    T got[4][4];
-    kernel(q, got);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_TRUE(sameBitsN(got[i], want[i], 4)) << name << ": row " << i << " of " << show(q, 4);
-    }
-}
-
-/// Holds one matrix kernel to the model on random quaternions, the specials
-/// in every slot, and signed zeros where the sums of two products are zero
-/// (the sign of each off-diagonal zero must come through the scaling by 2),
-/// the float class's identity threshold and the zero quaternion.
-template <class T, class Kernel>
-void checkMatrixKernel(const char* name, Kernel kernel, std::mt19937& rng)
-{
-    auto check = [&](const T(&q)[4]) { expectKernelMatchesModel(name, kernel, q); };
-    for (int n = 0; n < randomCases; ++n) {
-        T q[4];
-        randomQuaternion(rng, q);
-        check(q);
-    }
-    for (const T s : specials<T>()) {
-        for (int slot = 0; slot < 4; ++slot) {
-            T q[4];
-            randomQuaternion(rng, q);
-            q[slot] = s;
-            check(q);
-        }
-    }
-    const T eps = std::numeric_limits<float>::epsilon();
-    const T tiny = std::numeric_limits<T>::denorm_min();
-    const T cases[][4] = {{0, 0, 0, 0},
-                          {-T(0), 0, 0, -T(0)},
-                          {-T(0), 1, -T(0), 1},
-                          {1, -T(0), -T(0), -T(0)},
-                          {-T(0), -T(0), -T(0), 1},
-                          {-T(0), -T(0), 1, -T(0)},
-                          {0, -T(0), 1, 0},
-                          {1, 1, 1, 1},
-                          {-1, 1, -1, 1},
-                          {eps, 0, 0, 0},
-                          {0, 0, 0, T(eps * 1.0000002f)},
-                          {0, T(eps * 0.75f), 0, T(eps * 0.75f)},
-                          {tiny, 0, 0, 1},
-                          {-tiny, 0, 1, 0}};
-    for (const auto& q : cases) check(q);
-}
-
-TEST(FastPathRotationDouble, EveryMatrixKernelMatchesModel)
-{
-    namespace k = geometry::detail::rotkernels;
-    using Kernel = void (*)(const double*, double(&)[4][4]);
-    std::vector<std::pair<const char*, Kernel>> forms{{"portable", &k::doubleMatrixPortable}};
-#ifdef GEOMETRY_ROTKERNELS_SSE2
-    forms.emplace_back("sse2", &k::sse2::doubleMatrix);
-#endif
-    for (const auto& [name, kernel] : forms) {
-        std::mt19937 rng(109);
-        checkMatrixKernel<double>(name, kernel, rng);
-        // Components whose doubling overflows while their squares do not
-        // (2x·y is not 2·(x·y)), and whose products underflow to subnormals.
-        const double big = 0x1.8p1023, small = 0x1p-540;
-        const double edge[][4] = {{big, 0x1p-1000, 0, 0.5}, {0x1p-1000, -big, 0.25, 0},
-                                  {small, small, -small, small}, {1, small, -small, 0x1p-600}};
-        for (const auto& q : edge) expectKernelMatchesModel(name, kernel, q);
-    }
-}
-
 TEST(FastPathRotationFloat, EveryMatrixKernelMatchesModel)
 {
     namespace k = geometry::detail::rotkernels;
@@ -811,7 +738,47 @@ TEST(FastPathRotationFloat, EveryMatrixKernelMatchesModel)
     }
     for (const auto& [name, kernel] : forms) {
         std::mt19937 rng(108);
-        checkMatrixKernel<float>(name, kernel, rng);
+        auto check = [&, name = name, kernel = kernel](const float(&q)[4]) {
+            float want[4][4];
+            modelMatrix(q, want);
+            float got[4][4];
+            kernel(q, got);
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_TRUE(sameBitsN(got[i], want[i], 4)) << name << ": row " << i << " of " << show(q, 4);
+            }
+        };
+        for (int n = 0; n < randomCases; ++n) {
+            float q[4];
+            randomQuaternion(rng, q);
+            check(q);
+        }
+        for (const float s : specials<float>()) {
+            for (int slot = 0; slot < 4; ++slot) {
+                float q[4];
+                randomQuaternion(rng, q);
+                q[slot] = s;
+                check(q);
+            }
+        }
+        // Signed zeros where the sums of two products are zero (the sign of
+        // each off-diagonal zero must come through the scaling by 2), the
+        // identity threshold and the zero quaternion.
+        const float eps = std::numeric_limits<float>::epsilon();
+        const float cases[][4] = {{0, 0, 0, 0},
+                                  {-0.0f, 0, 0, -0.0f},
+                                  {-0.0f, 1, -0.0f, 1},
+                                  {1, -0.0f, -0.0f, -0.0f},
+                                  {-0.0f, -0.0f, -0.0f, 1},
+                                  {-0.0f, -0.0f, 1, -0.0f},
+                                  {0, -0.0f, 1, 0},
+                                  {1, 1, 1, 1},
+                                  {-1, 1, -1, 1},
+                                  {eps, 0, 0, 0},
+                                  {0, 0, 0, eps * 1.0000002f},
+                                  {0, eps * 0.75f, 0, eps * 0.75f},
+                                  {std::numeric_limits<float>::denorm_min(), 0, 0, 1},
+                                  {-std::numeric_limits<float>::denorm_min(), 0, 1, 0}};
+        for (const auto& q : cases) check(q);
         // Unit quaternions rounded to float, some scaled by 1 + 2^-23 or
         // 1 - 2^-24 first: their rounded squared length is 1 or the float
         // above it, whose root is 1 and which the kernels take without the
@@ -832,7 +799,7 @@ TEST(FastPathRotationFloat, EveryMatrixKernelMatchesModel)
             for (int i = 0; i < 4; ++i) q[i] = static_cast<float>(a[i] / std::sqrt(norm2) * scale[n % 3]);
             const double sum = double(q[0]) * q[0] + double(q[1]) * q[1] + double(q[2]) * q[2] + double(q[3]) * q[3];
             for (int c = 0; c < 4; ++c) seen[c] += static_cast<float>(sum) == around[c];
-            expectKernelMatchesModel(name, kernel, q);
+            check(q);
         }
         for (int c = 0; c < 4; ++c)
             EXPECT_GT(seen[c], 0) << name << ": no unit quaternion of squared length " << around[c];

@@ -113,26 +113,6 @@ inline void floatMatrixPortable(const float* q, float (&m)[4][4]) noexcept
     m[3][3] = 1;
 }
 
-/// The double class's homogeneous rotation matrix of q, unnormalised: a
-/// quaternion of squared length N gives N times the rotation in the
-/// upper-left block and N at [3][3].
-inline void doubleMatrixPortable(const double* q, double (&m)[4][4]) noexcept
-{
-    const double x = q[0], y = q[1], z = q[2], w = q[3];
-    m[0][0] = w * w + x * x - y * y - z * z;
-    m[0][1] = 2 * x * y + 2 * w * z;
-    m[0][2] = 2 * x * z - 2 * w * y;
-    m[1][0] = 2 * x * y - 2 * w * z;
-    m[1][1] = w * w - x * x + y * y - z * z;
-    m[1][2] = 2 * y * z + 2 * w * x;
-    m[2][0] = 2 * x * z + 2 * w * y;
-    m[2][1] = 2 * y * z - 2 * w * x;
-    m[2][2] = w * w - x * x - y * y + z * z;
-    m[0][3] = m[1][3] = m[2][3] = 0;
-    m[3][0] = m[3][1] = m[3][2] = 0;
-    m[3][3] = w * w + x * x + y * y + z * z;
-}
-
 /// rootOf for the kernels below: the float root taken from a register that
 /// holds the value in every lane, so that GCC does not clear the upper lanes
 /// through a general-purpose register (a round trip of several cycles right
@@ -323,48 +303,6 @@ inline void productFloat(const float* t, const float* q, float* out, const char*
     const __m128 pLo = _mm_cvtpd_ps(lo);
     const __m128 pHi = _mm_cvtpd_ps(hi);
     _mm_storeu_ps(out, scaleLanesToUnit(_mm_movelh_ps(pLo, pHi), _mm_cvtps_pd(pLo), _mm_cvtps_pd(pHi), signature));
-}
-
-/// doubleMatrixPortable on vectors: each pair of elements that share their
-/// terms is one vector sum, the second element's subtracted term added
-/// negated (see the top of this file).
-inline void doubleMatrix(const double* q, double (&m)[4][4]) noexcept
-{
-    const __m128d xy = _mm_loadu_pd(q);
-    const __m128d zw = _mm_loadu_pd(q + 2);
-    // The sign bit of the second lane: (a, b) ^ flip is (a, -b).
-    const __m128d flip = _mm_set_pd(-0.0, 0.0);
-    const __m128d x = _mm_unpacklo_pd(xy, xy);
-    const __m128d z = _mm_unpacklo_pd(zw, zw);
-    const __m128d twoX = _mm_add_pd(x, x);
-    const __m128d twoY = _mm_add_pd(_mm_unpackhi_pd(xy, xy), _mm_unpackhi_pd(xy, xy));
-    const __m128d twoW = _mm_add_pd(_mm_unpackhi_pd(zw, zw), _mm_unpackhi_pd(zw, zw));
-    // (2x·y, 2x·z) with (2w·z, 2w·y): their sums are [0][1] and [2][0],
-    // their differences [1][0] and [0][2].
-    const __m128d xyxz = _mm_mul_pd(twoX, _mm_shuffle_pd(xy, zw, 1));
-    const __m128d wzwy = _mm_mul_pd(twoW, _mm_shuffle_pd(zw, xy, 2));
-    const __m128d m01m20 = _mm_add_pd(xyxz, wzwy);
-    const __m128d m10m02 = _mm_sub_pd(xyxz, wzwy);
-    // 2y·z with ±2w·x: [1][2] and [2][1].
-    const __m128d m12m21 = _mm_add_pd(_mm_mul_pd(twoY, z), _mm_xor_pd(_mm_mul_pd(twoW, x), flip));
-    // The diagonal and the weight from the squares: (ww + xx, ww - xx),
-    // then -yy, +yy and +yy, -yy, then -zz and +zz.
-    const __m128d sxy = _mm_mul_pd(xy, xy);
-    const __m128d szw = _mm_mul_pd(zw, zw);
-    const __m128d yy = _mm_unpackhi_pd(sxy, sxy);
-    const __m128d zz = _mm_unpacklo_pd(szw, szw);
-    const __m128d tu = _mm_add_pd(_mm_unpackhi_pd(szw, szw), _mm_xor_pd(_mm_unpacklo_pd(sxy, sxy), flip));
-    const __m128d m00m11 = _mm_sub_pd(_mm_sub_pd(tu, _mm_xor_pd(yy, flip)), zz);
-    const __m128d m33m22 = _mm_add_pd(_mm_add_pd(tu, _mm_xor_pd(yy, flip)), zz);
-    const __m128d zero = _mm_setzero_pd();
-    _mm_storeu_pd(m[0], _mm_unpacklo_pd(m00m11, m01m20));
-    _mm_storeu_pd(m[0] + 2, _mm_unpackhi_pd(m10m02, zero));
-    _mm_storeu_pd(m[1], _mm_move_sd(m00m11, m10m02));
-    _mm_storeu_pd(m[1] + 2, _mm_move_sd(zero, m12m21));
-    _mm_storeu_pd(m[2], _mm_unpackhi_pd(m01m20, m12m21));
-    _mm_storeu_pd(m[2] + 2, _mm_unpackhi_pd(m33m22, zero));
-    _mm_storeu_pd(m[3], zero);
-    _mm_storeu_pd(m[3] + 2, _mm_unpacklo_pd(zero, m33m22));
 }
 
 /// productPortable for double, on vectors.
@@ -568,16 +506,6 @@ inline void floatMatrix(const float* q, float (&m)[4][4]) noexcept
     sse2::floatMatrix(q, m);
 #else
     floatMatrixPortable(q, m);
-#endif
-}
-
-/// The double matrix kernel the build uses.
-inline void doubleMatrix(const double* q, double (&m)[4][4]) noexcept
-{
-#ifdef GEOMETRY_ROTKERNELS_SSE2
-    sse2::doubleMatrix(q, m);
-#else
-    doubleMatrixPortable(q, m);
 #endif
 }
 
