@@ -21,6 +21,9 @@
 #ifndef GEOMETRY_DETAIL_ROTDISPATCH_H
 #define GEOMETRY_DETAIL_ROTDISPATCH_H
 
+#include <cstdint>
+#include <cstring>
+
 #include "geometry/Export.h"
 
 namespace geometry {
@@ -32,9 +35,16 @@ namespace rotkernels {
 /// 1 + 2^-24, rounds down). A quaternion that is unit to within its
 /// rounding, as nearly every quaternion a rotation holds, is then divided or
 /// multiplied by 1, which changes no bit, so the float kernels skip the root
-/// and the division for it. Forced inline: the wide kernels call it from
-/// code built for their own instruction sets.
-[[gnu::always_inline]] constexpr bool floatRootIsOne(float s) noexcept { return s == 1.0f || s == 0x1.000002p0f; }
+/// and the division for it. The two are neighbours, so one unsigned
+/// comparison of the bits tests both (two float comparisons compile to
+/// ten instructions and two branches). Forced inline: the wide kernels call
+/// it from code built for their own instruction sets.
+[[gnu::always_inline]] inline bool floatRootIsOne(float s) noexcept
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &s, sizeof bits);
+    return bits - 0x3F800000u <= 1u;
+}
 
 /// A form of floatMatrix: the rotation matrix of the float quaternion q,
 /// normalised, row by row into m.
