@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace geometry {
 namespace detail {
@@ -23,10 +24,16 @@ template <class T>
 inline bool isIdentity(const T (&m)[4][4]) noexcept
 {
     // It runs on every product and transform: most matrices fail the first
-    // comparison, and the rest is a branch-free comparison of words rather
-    // than a memcmp call (1 has a single encoding, so the words may include
-    // [0][0]).
-    if (!(m[0][0] == 1)) return false;
+    // test, and the rest is a branch-free comparison of words rather than a
+    // memcmp call. 1 has a single encoding, so both compare bits: the first
+    // is then one integer comparison, where a floating-point one takes three
+    // instructions and two branches (equal, unordered).
+    using Word = typename std::conditional<sizeof(T) == 8, std::uint64_t, std::uint32_t>::type;
+    Word first;
+    Word one;
+    std::memcpy(&first, &m[0][0], sizeof first);
+    std::memcpy(&one, &IdentityMatrix<T>::value[0][0], sizeof one);
+    if (first != one) return false;
     constexpr int words = static_cast<int>(sizeof m / sizeof(std::uint64_t));
     std::uint64_t have[words];
     std::uint64_t want[words];
