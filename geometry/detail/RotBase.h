@@ -13,6 +13,7 @@
 
 #include "geometry/Export.h"
 #include "geometry/detail/Family.h"
+#include "geometry/detail/Identity.h"
 #include "geometry/detail/Precision.h"
 #include "geometry/detail/RotKernels.h"
 #include "geometry/detail/RoundedOps.h"
@@ -150,7 +151,7 @@ public:
         rotkernels::fromMatrix(m.get(), &quaternion[0]);
         // A homogeneous matrix scaled as a whole by N carries N at [3][3] and N
         // in the block, so the kernel's square root picked up a factor sqrt(N).
-        if (!(m[3][3] == 1)) self() *= narrow<T>(Wide(1) / rootOf(m[3][3]));
+        if (!isOne(m[3][3])) self() *= narrow<T>(Wide(1) / rootOf(m[3][3]));
         return self();
     }
 
