@@ -48,7 +48,7 @@ namespace rotkernels {
 
 /// A form of floatMatrix: the rotation matrix of the float quaternion q,
 /// normalised, row by row into m.
-using FloatMatrixKernel = void (*)(const float* q, float (&m)[4][4]);
+using FloatMatrixKernel = void (*)(const float* q, float (&m)[4][4]) noexcept;
 
 /// The instruction sets of the kernels, narrowest first; baseline is the
 /// inline kernel compiled with the library's own flags.
@@ -64,7 +64,7 @@ FloatMatrixKernel avx512FloatMatrixKernel() noexcept;
 
 /// A form of productPortable<float>: out = q·t normalised, out may be t or
 /// q; signature goes to the division hook with the length.
-using FloatProductKernel = void (*)(const float* t, const float* q, float* out, const char* signature);
+using FloatProductKernel = void (*)(const float* t, const float* q, float* out, const char* signature) noexcept;
 
 /// The product kernel of path p, or nullptr where this build or CPU lacks
 /// it (paths as for the matrix; avx512 has none of its own and uses avx2's).
