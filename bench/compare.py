@@ -11,9 +11,16 @@ on a shared machine falls on every library alike rather than on the rows
 that happened to run during it; on such a machine the fastest repetition
 (--stat min) moves least from run to run.
 
+With --processes N the binary runs N times. Each process has its own address
+layout (stack, heap and libraries are placed at random), and a row whose
+result goes through memory can run at two or three times its usual time in
+an unlucky layout, for the whole process. Every process then gives its own
+times and ratios, and the table shows the median over the processes of each
+time and of each ratio (a ratio is always taken within one process).
+
     bench/compare.py build/bench/bench/geometry_bench [--repetitions 5] [--stat median|min]
-                     [--min-time S] [--filter REGEX]
-    bench/compare.py --json results.json [--stat median|min]
+                     [--min-time S] [--filter REGEX] [--processes N]
+    bench/compare.py --json results.json [--json more.json ...] [--stat median|min]
 """
 import argparse
 import json
@@ -56,24 +63,38 @@ def times_of(results, stat):
     return {name: pick(ts) for name, ts in runs.items()}
 
 
+def ratio_of(times, op, prec):
+    """ours / the fastest peer in one process, or None."""
+    ours = times.get((op, prec, "ours"))
+    peers = [t for (o, p, lib), t in times.items() if o == op and p == prec and lib != "ours"]
+    return ours / min(peers) if ours and peers else None
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("binary", nargs="?")
-    ap.add_argument("--json", help="read this benchmark JSON instead of running the binary")
+    ap.add_argument("--json", action="append",
+                    help="read this benchmark JSON instead of running the binary (repeat for several processes)")
     ap.add_argument("--repetitions", type=int, default=5)
     ap.add_argument("--stat", choices=["median", "min"], default="median",
                     help="per row: the median repetition (default) or the fastest")
     ap.add_argument("--min-time", type=float, help="seconds per repetition (Google Benchmark's default: 0.5)")
     ap.add_argument("--filter", default=r"^[A-Za-z0-9_]+/[fd]/(ours|glm|eigen|imath)$")
+    ap.add_argument("--processes", type=int, default=1, help="run the binary this many times (default 1)")
     args = ap.parse_args()
     if args.json:
-        with open(args.json) as f:
-            results = json.load(f)
+        runs = []
+        for path in args.json:
+            with open(path) as f:
+                runs.append(json.load(f))
     elif args.binary:
-        results = run(args.binary, args.repetitions, args.filter, args.min_time)
+        runs = [run(args.binary, args.repetitions, args.filter, args.min_time) for _ in range(max(1, args.processes))]
     else:
         ap.error("give the benchmark executable or --json")
-    times = times_of(results, args.stat)
+    per_process = [times_of(results, args.stat) for results in runs]
+    keys = set().union(*per_process)
+    times = {k: statistics.median([t[k] for t in per_process if k in t]) for k in keys}
+    results = runs[0]
 
     # Operations in the order the binary registers them (with the repetitions
     # interleaved, the order of the rows in the JSON is random).
@@ -90,8 +111,8 @@ def main():
             row = {lib: times.get((op, prec, lib)) for lib in LIBRARIES}
             if all(t is None for t in row.values()):
                 continue
-            peers = [t for lib, t in row.items() if lib != "ours" and t is not None]
-            ratio = "%.2f" % (row["ours"] / min(peers)) if peers and row["ours"] else "-"
+            ratios = [r for r in (ratio_of(t, op, prec) for t in per_process) if r is not None]
+            ratio = "%.2f" % statistics.median(ratios) if ratios else "-"
             cells = ["-" if t is None else ("%.1f" % t if t < 1000 else "%.0f" % t) for t in row.values()]
             print("| %s | %s | %s | %s |" % (op, prec, " | ".join(cells), ratio))
     return 0
