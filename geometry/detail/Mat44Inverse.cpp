@@ -321,7 +321,7 @@ bool invert(const T (&m)[4][4], T (&result)[4][4]) noexcept
 {
     // isIdentity's own first test, taken here so that the common case runs
     // without a stack frame.
-    if (m[0][0] == 1) return invertFromOne(m, result);
+    if (isOne(m[0][0])) return invertFromOne(m, result);
     return invertNotIdentity(m, result);
 }
 
