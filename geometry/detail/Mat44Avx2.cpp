@@ -11,25 +11,19 @@
 
 #include <immintrin.h>
 
+#include "geometry/detail/Mat44FloatWide.h"
 #include "geometry/detail/Mat44Kernels.h"
 
 namespace geometry {
 namespace detail {
 namespace {
 
-inline __m256d row(const float* p) noexcept { return _mm256_cvtps_pd(_mm_loadu_ps(p)); }
+inline __m256d row(const float* p) noexcept { return widefloat::row(p); }
 
 template <int k>
 inline __m256d lane(__m256d v) noexcept
 {
     return _mm256_permute4x64_pd(v, k * 0x55);
-}
-
-inline void store3(float* p, __m256d v) noexcept
-{
-    const __m128 f = _mm256_cvtpd_ps(v);
-    _mm_storel_pi(reinterpret_cast<__m64*>(p), f);
-    _mm_store_ss(p + 2, _mm_movehl_ps(f, f));
 }
 
 void multiplyAvx2(const float (&a)[4][4], const float (&b)[4][4], float (&out)[4][4]) noexcept
@@ -49,30 +43,21 @@ void multiplyAvx2(const float (&a)[4][4], const float (&b)[4][4], float (&out)[4
     }
 }
 
-// (s0, s1, s2, 1)·m, unrounded; w in lane 3.
-inline __m256d affineRow(const float (&m)[4][4], const float* s) noexcept
-{
-    __m256d acc = _mm256_mul_pd(_mm256_set1_pd(s[0]), row(m[0]));
-    acc = _mm256_fmadd_pd(_mm256_set1_pd(s[1]), row(m[1]), acc);
-    acc = _mm256_fmadd_pd(_mm256_set1_pd(s[2]), row(m[2]), acc);
-    return _mm256_add_pd(acc, row(m[3]));
-}
+// A source element widened and spread, and the fused multiply-add, as AVX2
+// with FMA spells them.
+struct Avx2Ops {
+    static __m256d splat(const float* p) noexcept { return _mm256_set1_pd(*p); }
+    static __m256d productPlus(__m256d a, __m256d b, __m256d c) noexcept { return _mm256_fmadd_pd(a, b, c); }
+};
 
 void pointAvx2(const float (&m)[4][4], const float* src, float* dst) noexcept
 {
-    const __m256d acc = affineRow(m, src);
-    // w rounded to float, then the three double numerators divided by it in
-    // one instruction.
-    const __m128 narrowed = _mm256_cvtpd_ps(acc);
-    const __m256d w = _mm256_cvtps_pd(_mm_shuffle_ps(narrowed, narrowed, 0xFF));
-    store3(dst, _mm256_div_pd(acc, w));
+    widefloat::point<Avx2Ops>(m, src, dst);
 }
 
 void directionAvx2(const float (&m)[4][4], const float* src, float* dst) noexcept
 {
-    __m256d acc = _mm256_mul_pd(_mm256_set1_pd(src[0]), row(m[0]));
-    acc = _mm256_fmadd_pd(_mm256_set1_pd(src[1]), row(m[1]), acc);
-    store3(dst, _mm256_fmadd_pd(_mm256_set1_pd(src[2]), row(m[2]), acc));
+    widefloat::direction<Avx2Ops>(m, src, dst);
 }
 
 // The scalar statement, compiled with FMA here: every product is of two

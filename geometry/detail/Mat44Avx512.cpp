@@ -2,18 +2,23 @@
 // the result per register (eight doubles); for float, fused multiply-adds of
 // the exact float products, for double each product rounded on its own and
 // added left to right. The float det3 takes the three cofactors side by side
-// (det3Avx512 below); the float transforms fill at most four lanes and take
-// the AVX2 kernels. (A direction kernel that read the source vector with one
-// masked load and widened rows 0 and 1 in one conversion was 0.4 ns faster
-// on independent vectors, but a vector just written by the three stores of
-// a previous transform cannot be forwarded to such a load: a chain of
-// transforms took 16 ns per step instead of 10.) This file is compiled with -mavx512f -mavx512dq
+// (det3Avx512 below). The float transforms fill at most four lanes and are
+// the AVX2 kernels' statements (Mat44FloatWide.h) with AVX-512VL's
+// broadcast conversion, one instruction for each source element instead of
+// two: point 2.0 -> 1.85 ns, direction 1.5 -> 1.25 ns in alternated runs. (A
+// direction kernel that read the source vector with one masked load and
+// widened rows 0 and 1 in one conversion was 0.4 ns faster on independent
+// vectors, but a vector just written by the three stores of a previous
+// transform cannot be forwarded to such a load: a chain of transforms took
+// 16 ns per step instead of 10. The broadcasts read single floats, which
+// such stores forward.) This file is compiled with -mavx512f -mavx512dq
 // -mavx512vl and runs only where the CPU reports them.
 #include "geometry/detail/Mat44Dispatch.h"
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__) && defined(__AVX512VL__)
 
 #include "geometry/detail/Avx512Intrinsics.h"
+#include "geometry/detail/Mat44FloatWide.h"
 #include "geometry/detail/Mat44Kernels.h"
 
 namespace geometry {
@@ -71,6 +76,35 @@ float det3Avx512(const float (&m)[4][4]) noexcept
     return _mm_cvtss_f32(_mm_cvtsd_ss(_mm_castpd_ps(sum), sum));
 }
 
+// One float from memory widened into all four lanes: one instruction with
+// AVX-512VL's embedded broadcast, which compilers do not fold from the
+// intrinsics (they emit a broadcast and a conversion). GCC and Clang both
+// take the escaped braces.
+inline __m256d widenedSplat(const float* p) noexcept
+{
+    __m256d v;
+    __asm__("vcvtps2pd %1%{1to4%}, %0" : "=v"(v) : "m"(*p));
+    return v;
+}
+
+// The source elements spread by the broadcast conversion, and the AVX-512VL
+// form of the fused multiply-add (this file is not compiled for the
+// separate FMA extension).
+struct Avx512Ops {
+    static __m256d splat(const float* p) noexcept { return widenedSplat(p); }
+    static __m256d productPlus(__m256d a, __m256d b, __m256d c) noexcept { return _mm256_mask_fmadd_pd(a, 0xF, b, c); }
+};
+
+void pointAvx512(const float (&m)[4][4], const float* src, float* dst) noexcept
+{
+    widefloat::point<Avx512Ops>(m, src, dst);
+}
+
+void directionAvx512(const float (&m)[4][4], const float* src, float* dst) noexcept
+{
+    widefloat::direction<Avx512Ops>(m, src, dst);
+}
+
 } // namespace
 
 // The point transform fills four lanes and takes the AVX2 kernel.
@@ -86,7 +120,7 @@ const FloatMatrixKernels* avx512FloatMatrixKernels() noexcept
 {
     const FloatMatrixKernels* narrower = avx2FloatMatrixKernels();
     if (narrower == nullptr) return nullptr;
-    static const FloatMatrixKernels table = {multiplyAvx512, narrower->point, narrower->direction, det3Avx512};
+    static const FloatMatrixKernels table = {multiplyAvx512, pointAvx512, directionAvx512, det3Avx512};
     return &table;
 }
 
