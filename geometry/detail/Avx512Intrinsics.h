@@ -12,4 +12,23 @@
 #endif
 #include <immintrin.h>
 
+#if defined(__AVX512F__) && defined(__AVX512VL__)
+namespace geometry {
+namespace detail {
+
+/// The float at p widened into all four double lanes: one instruction with
+/// AVX-512VL's embedded broadcast, which compilers do not fold from the
+/// intrinsics (they emit a broadcast and a conversion, or a conversion and
+/// a broadcast). GCC and Clang both take the escaped braces.
+[[gnu::always_inline]] inline __m256d widenedSplat(const float* p) noexcept
+{
+    __m256d v;
+    __asm__("vcvtps2pd %1%{1to4%}, %0" : "=v"(v) : "m"(*p));
+    return v;
+}
+
+} // namespace detail
+} // namespace geometry
+#endif
+
 #endif

@@ -76,19 +76,8 @@ float det3Avx512(const float (&m)[4][4]) noexcept
     return _mm_cvtss_f32(_mm_cvtsd_ss(_mm_castpd_ps(sum), sum));
 }
 
-// One float from memory widened into all four lanes: one instruction with
-// AVX-512VL's embedded broadcast, which compilers do not fold from the
-// intrinsics (they emit a broadcast and a conversion). GCC and Clang both
-// take the escaped braces.
-inline __m256d widenedSplat(const float* p) noexcept
-{
-    __m256d v;
-    __asm__("vcvtps2pd %1%{1to4%}, %0" : "=v"(v) : "m"(*p));
-    return v;
-}
-
-// The source elements spread by the broadcast conversion, and the AVX-512VL
-// form of the fused multiply-add (this file is not compiled for the
+// The source elements spread by the broadcast conversion (widenedSplat),
+// and the AVX-512VL form of the fused multiply-add (this file is not compiled for the
 // separate FMA extension).
 struct Avx512Ops {
     static __m256d splat(const float* p) noexcept { return widenedSplat(p); }

@@ -16,8 +16,9 @@
 // registers each of those is one conversion rather than two, and the three
 // sums of exact products are fused multiply-adds. Measured on an AVX-512
 // machine the AVX2 kernel took 15 to 20 % less time per product than the
-// inline SSE2 kernel, call included, and an AVX-512 form no less than the
-// AVX2 one; every kernel gives the bits of productPortable<float>.
+// inline SSE2 kernel, call included, and the AVX-512 one, which spreads q's
+// components by broadcast conversions, about 5 % less than the AVX2 one;
+// every kernel gives the bits of productPortable<float>.
 #ifndef GEOMETRY_DETAIL_ROTDISPATCH_H
 #define GEOMETRY_DETAIL_ROTDISPATCH_H
 
@@ -67,10 +68,11 @@ FloatMatrixKernel avx512FloatMatrixKernel() noexcept;
 using FloatProductKernel = void (*)(const float* t, const float* q, float* out, const char* signature) noexcept;
 
 /// The product kernel of path p, or nullptr where this build or CPU lacks
-/// it (paths as for the matrix; avx512 has none of its own and uses avx2's).
+/// it (paths as for the matrix).
 FloatProductKernel floatProductKernelOf(FloatMatrixPath p) noexcept;
 
 FloatProductKernel avx2FloatProductKernel() noexcept;
+FloatProductKernel avx512FloatProductKernel() noexcept;
 
 /// The float product through the kernel chosen when the library was loaded
 /// (the inline SSE2 kernel until then): what SbRotf's operator*= calls.

@@ -49,28 +49,23 @@ void floatMatrixAvx2(const float* q, float (&m)[4][4]) noexcept
     _mm_storeu_ps(m[3], _mm_set_ps(1, 0, 0, 0));
 }
 
-/// productPortable<float>: lane i sums the products of component i in the
-/// order written there, q's components taken in the order w, x, y, z, each
-/// product of two widened floats exact, so that the fused multiply-adds
-/// round as the separate sums do; a subtracted product is added with its t
-/// factor negated.
+// The components of q widened in one conversion and spread by permutes, and
+// the fused multiply-add, as AVX2 with FMA spells them.
+struct Avx2Ops {
+    static void spread(const float* q, __m256d (&s)[4]) noexcept
+    {
+        const __m256d qv = _mm256_cvtps_pd(_mm_loadu_ps(q));
+        s[0] = _mm256_permute4x64_pd(qv, _MM_SHUFFLE(0, 0, 0, 0));
+        s[1] = _mm256_permute4x64_pd(qv, _MM_SHUFFLE(1, 1, 1, 1));
+        s[2] = _mm256_permute4x64_pd(qv, _MM_SHUFFLE(2, 2, 2, 2));
+        s[3] = _mm256_permute4x64_pd(qv, _MM_SHUFFLE(3, 3, 3, 3));
+    }
+    static __m256d productPlus(__m256d a, __m256d b, __m256d c) noexcept { return _mm256_fmadd_pd(a, b, c); }
+};
+
 void floatProductAvx2(const float* t, const float* q, float* out, const char* signature) noexcept
 {
-    const __m256d tv = _mm256_cvtps_pd(_mm_loadu_ps(t));
-    const __m256d qv = _mm256_cvtps_pd(_mm_loadu_ps(q));
-    // (tw, −tz, ty, −tx), (tz, tw, −tx, −ty), (−ty, tx, tw, −tz).
-    const __m256d t1 =
-        _mm256_xor_pd(_mm256_permute4x64_pd(tv, _MM_SHUFFLE(0, 1, 2, 3)), _mm256_set_pd(-0.0, 0.0, -0.0, 0.0));
-    const __m256d t2 =
-        _mm256_xor_pd(_mm256_permute4x64_pd(tv, _MM_SHUFFLE(1, 0, 3, 2)), _mm256_set_pd(-0.0, -0.0, 0.0, 0.0));
-    const __m256d t3 = _mm256_xor_pd(_mm256_permute_pd(tv, 0x5), _mm256_set_pd(-0.0, 0.0, 0.0, -0.0));
-    __m256d r = _mm256_mul_pd(_mm256_permute4x64_pd(qv, _MM_SHUFFLE(3, 3, 3, 3)), tv);
-    r = _mm256_fmadd_pd(_mm256_permute4x64_pd(qv, _MM_SHUFFLE(0, 0, 0, 0)), t1, r);
-    r = _mm256_fmadd_pd(_mm256_permute4x64_pd(qv, _MM_SHUFFLE(1, 1, 1, 1)), t2, r);
-    r = _mm256_fmadd_pd(_mm256_permute4x64_pd(qv, _MM_SHUFFLE(2, 2, 2, 2)), t3, r);
-    // The rounded components, then their length.
-    const __m128 p = _mm256_cvtpd_ps(r);
-    _mm_storeu_ps(out, sse2::scaleByLength(p, floatSquaredLengthOf(p), signature));
+    floatProductWide<Avx2Ops>(t, q, out, signature);
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 // one register of eight doubles, row 2 and the constant row 3 in another,
 // each element a·b + c·d (exact float products, one fused rounding) scaled
 // and offset in one more multiply-add, and each half of the matrix stored as
-// soon as its conversion ends. The product has no kernel here: built with
-// two-source permutes it was no faster than the AVX2 one in a tight loop and
-// a third slower in the side-by-side benchmark on a Zen 5, so the AVX-512
-// path uses the AVX2 kernel. This file is compiled with -mavx512f
-// -mavx512dq -mavx512vl and runs only where the CPU reports them.
+// soon as its conversion ends. The product is the AVX2 kernel's statement
+// (RotFloatWide.h) with each component of q spread by one broadcast
+// conversion from memory instead of a permute across the register's halves:
+// 3.35 -> 3.2 ns in alternated runs (built with two-source permutes instead,
+// it was no faster than the AVX2 kernel in a tight loop and a third slower in
+// the side-by-side benchmark on a Zen 5). This file is compiled with
+// -mavx512f -mavx512dq -mavx512vl and runs only where the CPU reports them.
 #include "geometry/detail/RotDispatch.h"
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__) && defined(__AVX512VL__)
@@ -61,9 +63,28 @@ void floatMatrixAvx512(const float* q, float (&m)[4][4]) noexcept
     _mm256_storeu_ps(&m[2][0], r23);
 }
 
+// The components of q each widened into every lane by one broadcast
+// conversion from memory, where the AVX2 kernel converts once and then
+// permutes across the register's halves for each; the fused multiply-add in
+// its AVX-512VL form (this file is not compiled for the separate FMA
+// extension).
+struct Avx512Ops {
+    static void spread(const float* q, __m256d (&s)[4]) noexcept
+    {
+        for (int k = 0; k < 4; ++k) s[k] = widenedSplat(q + k);
+    }
+    static __m256d productPlus(__m256d a, __m256d b, __m256d c) noexcept { return _mm256_mask_fmadd_pd(a, 0xF, b, c); }
+};
+
+void floatProductAvx512(const float* t, const float* q, float* out, const char* signature) noexcept
+{
+    floatProductWide<Avx512Ops>(t, q, out, signature);
+}
+
 } // namespace
 
 FloatMatrixKernel avx512FloatMatrixKernel() noexcept { return &floatMatrixAvx512; }
+FloatProductKernel avx512FloatProductKernel() noexcept { return &floatProductAvx512; }
 
 } // namespace rotkernels
 } // namespace detail
@@ -76,6 +97,7 @@ namespace detail {
 namespace rotkernels {
 
 FloatMatrixKernel avx512FloatMatrixKernel() noexcept { return nullptr; }
+FloatProductKernel avx512FloatProductKernel() noexcept { return nullptr; }
 
 } // namespace rotkernels
 } // namespace detail

@@ -67,9 +67,8 @@ FloatMatrixKernel floatMatrixKernelOf(FloatMatrixPath p) noexcept
 
 FloatProductKernel floatProductKernelOf(FloatMatrixPath p) noexcept
 {
-    // The AVX-512 path multiplies with the AVX2 kernel (see
-    // RotFloatAvx512.cpp), so it has no entry of its own.
-    return runnable<FloatProductKernel>(p, {&floatProductBaseline, avx2FloatProductKernel(), nullptr});
+    return runnable<FloatProductKernel>(p,
+                                        {&floatProductBaseline, avx2FloatProductKernel(), avx512FloatProductKernel()});
 }
 
 void floatProduct(const float* t, const float* q, float* out, const char* signature) noexcept
