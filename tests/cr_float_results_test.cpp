@@ -138,9 +138,10 @@ TEST(CrFloatResults, MatchRoundedDoubleOnEdgeArguments) { expectAllMatch(edgeArg
 TEST(CrFloatResults, MatchRoundedDoubleOnRandomArguments) { expectAllMatch(randomArguments(200000)); }
 
 // crSin3ToFloat with all three arguments in slerp's range, where the usual
-// case takes them together: each near-midpoint sine and each end of the
-// range in each lane, beside two ordinary arguments, so that one lane's
-// fallback must leave the others' fast results as they are.
+// case takes them together: each near-midpoint sine, each end of the range
+// (of either sign: t outside [0, 1] makes an argument negative), ±0 and the
+// subnormals in each lane, beside two ordinary arguments, so that one
+// lane's fallback must leave the others' fast results as they are.
 TEST(CrFloatResults, ThreeSinesInSlerpRange)
 {
     const double cases[] = {0x1.9eab2ep-4,
@@ -152,20 +153,44 @@ TEST(CrFloatResults, ThreeSinesInSlerpRange)
                             0x1.6a6664p+0,
                             0x1p-12,
                             0x1.589f8p-4,
+                            0x1p-25,
                             0x1p-26,
                             std::nextafter(0x1p-26, 0.0),
+                            0x1p-340,
+                            DBL_MIN,
+                            DBL_TRUE_MIN,
+                            0.0,
                             1.5707963267948966,
                             1.5708,
                             std::nextafter(1.5708, 2.0)};
     for (const double c : cases) {
-        for (int lane = 0; lane < 3; ++lane) {
-            double args[3] = {0.25, 1.0, 1.5};
-            args[lane] = c;
-            const auto out = crSin3ToFloat(args[0], args[1], args[2]);
-            for (int j = 0; j < 3; ++j)
-                EXPECT_PRED_FORMAT2(sameFloat, out.v[j], static_cast<float>(crSin(args[j])))
-                    << std::hexfloat << "lane " << j << ", x = " << args[j];
+        for (const double x : {c, -c}) {
+            for (int lane = 0; lane < 3; ++lane) {
+                double args[3] = {0.25, 1.0, 1.5};
+                args[lane] = x;
+                const auto out = crSin3ToFloat(args[0], args[1], args[2]);
+                for (int j = 0; j < 3; ++j)
+                    EXPECT_PRED_FORMAT2(sameFloat, out.v[j], static_cast<float>(crSin(args[j])))
+                        << std::hexfloat << "lane " << j << ", x = " << args[j];
+            }
         }
+    }
+}
+
+// The three sines as slerp forms them, θ = acos(c) rounded to float with
+// (1 - t)·θ and float(t·θ), for t inside and outside [0, 1].
+TEST(CrFloatResults, ThreeSinesOfSlerpAngles)
+{
+    std::mt19937_64 rng(2024);
+    for (int i = 0; i < 200000; ++i) {
+        const float theta = crAcosToFloat(std::uniform_real_distribution<double>(0, 1)(rng));
+        const float t =
+            static_cast<float>(std::uniform_real_distribution<double>(i % 4 ? 0.0 : -0.5, i % 4 ? 1.0 : 1.5)(rng));
+        const double args[3] = {theta, (1.0 - t) * theta, static_cast<float>(static_cast<double>(t) * theta)};
+        const auto out = crSin3ToFloat(args[0], args[1], args[2]);
+        for (int j = 0; j < 3; ++j)
+            EXPECT_PRED_FORMAT2(sameFloat, out.v[j], static_cast<float>(crSin(args[j])))
+                << std::hexfloat << "lane " << j << ", x = " << args[j];
     }
 }
 

@@ -388,7 +388,9 @@ template <class T, int N>
 std::vector<std::pair<const char*, UnitForm<T, N>>> unitForms()
 {
     namespace k = geometry::detail::rotkernels;
-    std::vector<std::pair<const char*, UnitForm<T, N>>> forms{{"portable", [](T(&v)[N]) { k::scaleToUnit(v, ""); }}};
+    std::vector<std::pair<const char*, UnitForm<T, N>>> forms{
+        {"portable", [](T(&v)[N]) { k::scaleToUnit(v, ""); }},
+        {"portable, near one", [](T(&v)[N]) { k::scaleToUnit<true>(v, ""); }}};
     if constexpr (N == 3) {
         // The axis times a sine of 1, which leaves each value as it is.
         forms.emplace_back("axis", [](T(&v)[3]) {
@@ -459,6 +461,26 @@ std::vector<std::array<T, N>> unitCases()
             cases.push_back(v);
         }
     }
+    // Unit directions rounded to T with one value moved by up to 48 units in
+    // its last place: squared lengths across the span nearOneRoot takes and
+    // beyond it on both sides.
+    for (int n = 0; n < 50; ++n) {
+        double d[N];
+        double len = 0;
+        for (double& c : d) {
+            c = g(rng);
+            len += c * c;
+        }
+        len = std::sqrt(len);
+        for (int steps = -48; steps <= 48; steps += 3) {
+            std::array<T, N> v;
+            for (int j = 0; j < N; ++j) v[j] = rd<T>(d[j] / len);
+            T& moved = v[n % N];
+            const T toward = (steps < 0) == (moved < 0) ? T(0) : std::numeric_limits<T>::infinity();
+            for (int i = 0; i < std::abs(steps); ++i) moved = std::nextafter(moved, toward);
+            cases.push_back(v);
+        }
+    }
     // A special in one place, random values elsewhere, and random values of
     // any size.
     for (const T sp : specials<T>()) {
@@ -491,6 +513,39 @@ void checkUnitForms()
             form(got);
             ASSERT_TRUE(sameBitsN(got, want, N)) << name << ": " << show(c.data(), N);
         }
+    }
+}
+
+// nearOneRoot against the root and the division themselves, for every
+// squared length in its span and a few past each end, and for values it
+// must refuse.
+TYPED_TEST(FastPathRotation, NearOneRootMatchesRootAndDivision)
+{
+    using T = typename TypeParam::T;
+    namespace k = geometry::detail::rotkernels;
+    using L = std::numeric_limits<T>;
+    const int span = static_cast<int>(k::nearOneSpan);
+    T below = 1, above = 1;
+    for (int i = 0; i < span + 4; ++i) {
+        below = std::nextafter(below, T(0));
+        above = std::nextafter(above, T(2));
+    }
+    for (T s = below; s <= above; s = std::nextafter(s, T(2))) {
+        int steps = 0; // units of the last place from 1
+        for (T x = s; x != T(1); x = std::nextafter(x, T(1))) steps += s < 1 ? -1 : 1;
+        T len = 0, r = 0;
+        const bool taken = k::nearOneRoot(s, len, r);
+        ASSERT_EQ(taken, std::abs(steps) <= span) << describe(s);
+        if (!taken) continue;
+        const T wantLen = geometry::detail::rootOf(s);
+        EXPECT_TRUE(sameBitsN(&len, &wantLen, 1)) << "root of " << describe(s);
+        const T wantR = geometry::detail::quotientOf(T(1), wantLen);
+        EXPECT_TRUE(sameBitsN(&r, &wantR, 1)) << "reciprocal of the root of " << describe(s);
+    }
+    for (const T s : {T(0), -T(0), T(-1), T(0.5), T(2), L::denorm_min(), L::infinity(), -L::infinity(), L::quiet_NaN(),
+                      -L::quiet_NaN(), L::max()}) {
+        T len = 0, r = 0;
+        EXPECT_FALSE(k::nearOneRoot(s, len, r)) << describe(s);
     }
 }
 

@@ -1392,29 +1392,45 @@ template <class V>
     return floatIfDecided(v, err, ok);
 }
 
-// Sines of arguments in [2^-26, π/2] (slerp's for t in [0, 1]): there k
-// lies in [0, 512], so sin kh and cos kh are the table's entries k and
-// 512 - k as they stand, and the reduction's share of the bound is at most
-// 512·2^-84 < 2^-74. The vectors are built from registers, never stored and
-// reloaded.
+// Slerp's sines, of arguments with |x| <= 1.5708 (angles in [0, π/2] and
+// their products by t in [0, 1]), from the Taylor polynomial of sin alone:
+// no reduction and no table, so nothing waits for an index to reach a
+// general register and for the loads it addresses.
+//   v = x·A + (x·z^4)·B,  z = x^2,
+//   A = 1 + s3 z + s5 z^2 + s7 z^3,  B = s9 + s11 z + s13 z^2 + s15 z^3 + s17 z^4,
+// each part by Estrin's scheme, and x multiplied in before the last sum so
+// that the product by x does not wait for it.
+//
+// Error, with u = 2^-53: the series alternates with terms that decrease, so
+// what it leaves out is below |x|^19/19!, and sin x >= 0.6366 x on the
+// range: below 1.5708^18/(0.6366·19!) < 2^-44.38 of sin x. The roundings:
+// those of A (the rounded s3 times the rounded z and their product, the two
+// sums, and below 0.3u from the z^2 terms) below 3.6u, with A >= 0.589,
+// then x·A, and the final sum: below 8.2u of sin x, the B part adding less
+// than 0.01u (|z^4 B| < 1.1e-4). Altogether below 2^-44.3 |sin x|, so
+// E = 2^-43 |x| bounds it with room to spare. For |x| < 2^-26, A is exactly
+// 1 and z^4 B vanishes against it, so v = x, which is sin x rounded
+// (subnormals and +0 included; for -0 the sum v + E gives +0, the two
+// floats differ and the double function decides).
+constexpr double s9 = 1.0 / 362880, s11 = -1.0 / 39916800, s13 = 1.0 / 6227020800.0;
+constexpr double s15 = -1.0 / 1307674368000.0, s17 = 1.0 / 355687428096000.0;
+constexpr double slerpSineLimit = 1.5708;
+constexpr double slerpSineBound = 0x1p-43;
 
-[[gnu::always_inline]] inline unsigned quarterIndex(double shifted) noexcept
-{
-    // Arguments outside the range are rejected by the caller; their index is
-    // only kept inside the table.
-    const unsigned j = static_cast<unsigned>(bitsOf(shifted)) & 1023u;
-    return j < 512u ? j : 512u;
-}
-
+/// v for x, as above; written once for a double and for vectors of them
+/// (lanes round as scalars do, and -ffp-contract=off keeps them unfused).
+/// Arguments by reference: a 256-bit vector passed by value would need the
+/// wide target in every caller.
 template <class V>
-[[gnu::always_inline]] inline V quarterReduced(V x, V shifted) noexcept
+[[gnu::always_inline]] inline void sineByPolynomial(const V& x, V& v) noexcept
 {
-    const V k = shifted - 0x1.8p52;
-    return (x - k * cw1) - k * cw23;
+    const V z = x * x;
+    const V z2 = z * z;
+    const V z4 = z2 * z2;
+    const V a = (1.0 + z * s3) + z2 * (s5 + z * s7);
+    const V b = ((s9 + z * s11) + z2 * (s13 + z * s15)) + z4 * s17;
+    v = x * a + (x * z4) * b;
 }
-
-/// Whether 2^-26 <= x <= 1.5708 (false for NaN): then k <= 512.
-[[gnu::always_inline]] inline bool inQuarter(double x) noexcept { return x >= 0x1p-26 && x <= 1.5708; }
 
 /// The general case of crSin3ToFloat: each argument through the single
 /// function.
@@ -1437,36 +1453,25 @@ typedef float Float4 __attribute__((vector_size(16)));
 typedef std::int32_t Float4Bits __attribute__((vector_size(16)));
 
 /// crSin3ToFloat's usual case with the three arguments in the lanes of one
-/// 256-bit vector (the fourth evaluates sin 1 and is ignored): lane by lane
-/// the operations of the pair and scalar forms, in plain IEEE arithmetic
-/// (no fused operation), so the same values and the same verdicts of the
-/// rounding test, in fewer instructions than two lanes and a scalar beside
-/// them.
+/// 256-bit vector (the fourth evaluates sin 0 and is ignored): lane by lane
+/// the operations of the pair and scalar forms, so the same values and the
+/// same verdicts of the rounding test, in fewer instructions than two lanes
+/// and a scalar beside them.
 GEOMETRY_TARGET_WIDE FloatTriple sin3ToFloatWide(double x0, double x1, double x2) noexcept
 {
-    const Quad x = {x0, x1, x2, 1.0};
-    const Quad shifted = x * invStep + 0x1.8p52;
-    unsigned j[4];
-    for (int i = 0; i < 4; ++i) j[i] = quarterIndex(shifted[i]);
-    const Quad f = {sinTable[j[0]][0], sinTable[j[1]][0], sinTable[j[2]][0], sinTable[j[3]][0]};
-    const Quad g = {sinTable[512 - j[0]][0], sinTable[512 - j[1]][0], sinTable[512 - j[2]][0], sinTable[512 - j[3]][0]};
-    // quarterReduced and floatEstimate, written out: a function taking or
-    // returning a 256-bit vector is compiled for this target only.
-    const Quad k = shifted - 0x1.8p52;
-    const Quad th = (x - k * cw1) - k * cw23;
+    const Quad x = {x0, x1, x2, 0.0};
     const QuadBits magnitude = {0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF};
-    const Quad gt = g * th;
-    const Quad t2 = th * th;
-    const Quad err =
-        floatRelativeBound * ((Quad)((QuadBits)f & magnitude) + (Quad)((QuadBits)th & magnitude)) + 0x1p-74;
-    const Quad v = (f + gt) + t2 * (gt * s3 + f * c2);
+    const Quad ax = (Quad)((QuadBits)x & magnitude);
+    Quad v;
+    sineByPolynomial(x, v);
+    const Quad err = slerpSineBound * ax;
     const Float4 down = __builtin_convertvector(v - err, Float4);
     const Float4 up = __builtin_convertvector(v + err, Float4);
-    // Lanes where the float is decided and the argument in [2^-26, 1.5708]
-    // (false for NaN), as inQuarter.
+    // Lanes where the float is decided and |x| <= slerpSineLimit (false
+    // for NaN).
     const Float4Bits decided = (Float4Bits)down == (Float4Bits)up;
-    const QuadBits quarter = (x >= 0x1p-26) & (x <= 1.5708);
-    if (decided[0] & decided[1] & decided[2] & static_cast<std::int32_t>(quarter[0] & quarter[1] & quarter[2]))
+    const QuadBits inRange = ax <= slerpSineLimit;
+    if (decided[0] & decided[1] & decided[2] & static_cast<std::int32_t>(inRange[0] & inRange[1] & inRange[2]))
         return {up};
     return sin3ToFloatOneByOne(x0, x1, x2);
 }
@@ -1563,31 +1568,25 @@ FloatTriple crSin3ToFloat(double x0, double x1, double x2) noexcept
 #elif GEOMETRY_CR_WIDE_SINES
     return sin3ToFloatWide(x0, x1, x2);
 #endif
-    // The usual arguments (angles in [2^-26, π/2], all of slerp's for t in
+    // The usual arguments (|x| <= slerpSineLimit, all of slerp's for t in
     // [0, 1]): two in the lanes of a pair, the third beside them.
     const Pair2 x01 = {x0, x1};
-    const Pair2 shifted01 = x01 * invStep + 0x1.8p52;
-    const double shifted2 = x2 * invStep + 0x1.8p52;
-    const unsigned j0 = quarterIndex(shifted01[0]);
-    const unsigned j1 = quarterIndex(shifted01[1]);
-    const unsigned j2 = quarterIndex(shifted2);
-    const Pair2 f01 = {sinTable[j0][0], sinTable[j1][0]};
-    const Pair2 g01 = {sinTable[512 - j0][0], sinTable[512 - j1][0]};
-    const Pair2 stepErr01 = {0x1p-74, 0x1p-74};
-    Pair2 err01;
-    double err2;
-    const Pair2 v01 = floatEstimate(f01, g01, quarterReduced(x01, shifted01), stepErr01, err01);
-    const double v2 =
-        floatEstimate(sinTable[j2][0], sinTable[512 - j2][0], quarterReduced(x2, shifted2), 0x1p-74, err2);
+    Pair2 v01;
+    double v2;
+    sineByPolynomial(x01, v01);
+    sineByPolynomial(x2, v2);
+    const Pair2 ax01 = magnitudeOf(x01);
+    const double ax2 = std::fabs(x2);
     bool ok[3];
     FloatTriple out{};
-    out.v[0] = floatIfDecided(v01[0], err01[0], ok[0]);
-    out.v[1] = floatIfDecided(v01[1], err01[1], ok[1]);
-    out.v[2] = floatIfDecided(v2, err2, ok[2]);
-    // One test for the six conditions, which hold on nearly every call.
+    out.v[0] = floatIfDecided(v01[0], slerpSineBound * ax01[0], ok[0]);
+    out.v[1] = floatIfDecided(v01[1], slerpSineBound * ax01[1], ok[1]);
+    out.v[2] = floatIfDecided(v2, slerpSineBound * ax2, ok[2]);
+    // One test for the six conditions, which hold on nearly every call
+    // (false for NaN).
     const int usual = static_cast<int>(ok[0]) & static_cast<int>(ok[1]) & static_cast<int>(ok[2]) &
-                      static_cast<int>(inQuarter(x0)) & static_cast<int>(inQuarter(x1)) &
-                      static_cast<int>(inQuarter(x2));
+                      static_cast<int>(ax01[0] <= slerpSineLimit) & static_cast<int>(ax01[1] <= slerpSineLimit) &
+                      static_cast<int>(ax2 <= slerpSineLimit);
     if (usual) return out;
     return sin3ToFloatOneByOne(x0, x1, x2);
 }

@@ -16,6 +16,8 @@
 #ifndef GEOMETRY_DETAIL_ROTKERNELS_H
 #define GEOMETRY_DETAIL_ROTKERNELS_H
 
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "geometry/detail/Precision.h"
@@ -35,14 +37,59 @@ namespace geometry {
 namespace detail {
 namespace rotkernels {
 
+/// How far from 1, in units of the last place, nearOneRoot takes a squared
+/// length.
+constexpr unsigned nearOneSpan = 64;
+
+/// The root of s and the reciprocal of that root, rounded as rootOf(s) and
+/// quotientOf(1, root) round them, for s within nearOneSpan units of the
+/// last place of 1 (those above 1 or below it), from its bits alone: the
+/// squared length of a blend of unit quaternions lies there, and these
+/// integer operations take a fraction of the root's and the division's
+/// latency. With p = 23 for float and 52 for double, and d the distance of
+/// s from 1 in units of the last place (its bits less those of 1):
+/// - s = 1 + d·2^-p, d >= 0: sqrt s = 1 + d·2^-(p+1) less a term below
+///   d^2·2^-(2p+2), so the root is 1 + floor(d/2)·2^-p (for odd d just
+///   below a midpoint); s = 1 - |d|·2^-(p+1): the root is likewise
+///   1 - ceil(|d|/2)·2^-(p+1). Both are m = floor(d/2) units from 1.
+/// - root 1 + m·2^-p, m >= 0: 1/root = 1 - 2m·2^-(p+1) plus a term below
+///   m^2·2^-2p, so exactly that, 2m units below 1; root 1 - |m|·2^-(p+1):
+///   1/root = 1 + |m|·2^-(p+1) plus a little, so 1 + ceil(|m|/2)·2^-p,
+///   floor(m/2) units below 1.
+/// The neglected terms stay far below half a unit for the span used; the
+/// tests compare every s in it with the root and the division. Returns false
+/// (len and r unset) outside it.
+template <class T>
+[[gnu::always_inline]] inline bool nearOneRoot(T s, T& len, T& r) noexcept
+{
+    using Bits = typename std::conditional<sizeof(T) == 8, std::uint64_t, std::uint32_t>::type;
+    constexpr Bits one = sizeof(T) == 8 ? Bits(0x3FF0000000000000u) : Bits(0x3F800000u);
+    constexpr Bits span = nearOneSpan;
+    Bits b;
+    std::memcpy(&b, &s, sizeof b);
+    // u = d + span, in [0, 2 span] inside the span; unsigned, so that one
+    // comparison tests both ends (and rejects NaN, zero and infinities).
+    const Bits u = b - one + span;
+    if (u > 2 * span) return false;
+    // h = m + span/2 and u/4 = floor(m/2) + span/4, both without a sign.
+    const Bits h = u >> 1;
+    const Bits lenBits = one + h - span / 2;
+    const Bits rBits = h >= span / 2 ? one + span - 2 * h : one + span / 4 - (u >> 2);
+    std::memcpy(&len, &lenBits, sizeof len);
+    std::memcpy(&r, &rBits, sizeof r);
+    return true;
+}
+
 /// Scales the N values at v to unit length exactly as the vectors' normalize
 /// does (the rounded squared length summed in order, its root, the rounded
 /// reciprocal, one product per value); a zero or NaN length leaves v
 /// unchanged. The root and the reciprocal are single operations on T
 /// values, so the float class takes them in float. The rotations' one
 /// statement of it: sse2::scaleLanesToUnit is this for four floats on a
-/// vector, and the tests hold every form to the same bits.
-template <class T, int N>
+/// vector, and the tests hold every form to the same bits. NearOne (for
+/// values whose length is 1 to within their rounding) takes the root and
+/// the reciprocal from nearOneRoot where it can.
+template <bool NearOne = false, class T, int N>
 inline void scaleToUnit(T (&v)[N], const char* signature) noexcept
 {
     Wide sum = Wide(v[0]) * v[0];
@@ -51,12 +98,15 @@ inline void scaleToUnit(T (&v)[N], const char* signature) noexcept
     } else {
         for (int i = 1; i < N; ++i) sum += Wide(v[i]) * v[i];
     }
-    const T len = rootOf(narrow<T>(sum));
-    if (len > 0) {
-        ::divideCheck(signature, len);
-        const T r = quotientOf(T(1), len);
-        for (T& c : v) c = productOf(c, r);
+    const T squared = narrow<T>(sum);
+    T len, r;
+    if (!NearOne || !nearOneRoot(squared, len, r)) {
+        len = rootOf(squared);
+        if (!(len > 0)) return;
+        r = quotientOf(T(1), len);
     }
+    ::divideCheck(signature, len);
+    for (T& c : v) c = productOf(c, r);
 }
 
 /// out = the Hamilton product q·t ("first t, then q"), normalised; out may
@@ -457,7 +507,7 @@ inline void blendToUnit(T w0, const T* a, T w1, const T* b, T (&q)[4], const cha
     }
 #endif
     for (int i = 0; i < 4; ++i) q[i] = narrow<T>(Wide(narrow<T>(Wide(w0) * a[i])) + narrow<T>(Wide(w1) * b[i]));
-    scaleToUnit(q, signature);
+    scaleToUnit<true>(q, signature);
 }
 
 /// setAxisAngle's axis: the three values scaled to unit length as
