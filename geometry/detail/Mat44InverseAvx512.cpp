@@ -437,7 +437,7 @@ const InverseKernels<float>* avx512InverseKernels(float) noexcept
 {
     const InverseKernels<float>* narrower = avx2InverseKernels(0.0F);
     if (narrower == nullptr) return nullptr;
-    static const InverseKernels<float> kernels = {narrower->affine, &invertGeneralFloat};
+    static const InverseKernels<float> kernels = {avx512AffineKernel(0.0F), &invertGeneralFloat};
     return &kernels;
 }
 

@@ -54,6 +54,15 @@ bool invertGeneralPortable(const T (&m)[4][4], T (&result)[4][4]) noexcept;
 const InverseKernels<float>* avx2InverseKernels(float) noexcept;
 const InverseKernels<double>* avx2InverseKernels(double) noexcept;
 
+// One kernel of InverseKernels.
+template <class T>
+using InverseKernel = bool (*)(const T (&m)[4][4], T (&result)[4][4]) noexcept;
+
+// The AVX-512 float affine kernel, or nullptr where this build has none (it
+// lives in a file of its own, compiled for AVX-512). The double one is the
+// AVX2 kernel: a kernel of the same design measured no faster.
+InverseKernel<float> avx512AffineKernel(float) noexcept;
+
 // The AVX-512 kernels (the AVX2 ones where the wider registers gain
 // nothing), or nullptr where this build has none.
 const InverseKernels<float>* avx512InverseKernels(float) noexcept;
