@@ -1,6 +1,7 @@
 // The AVX-512 kernels of the general inverse. This file is compiled with
 // -mavx512f -mavx512dq -mavx512vl and runs only where the CPU reports them;
-// the affine inverse of that path is the AVX2 kernel.
+// the float affine inverse of that path has a kernel of its own
+// (Mat44AffineAvx512.cpp), the double one is the AVX2 kernel.
 //
 // The method is the AVX2 kernels' (Mat44InverseAvx2.cpp): rows stay in their
 // lanes, each step's pivot row is chosen branch-free across lanes, anything
