@@ -9,6 +9,8 @@
 
 #include <immintrin.h>
 
+#include <cstdint>
+
 #include "geometry/detail/RotKernels.h"
 
 namespace geometry {
@@ -28,6 +30,29 @@ namespace rotkernels {
     sum = _mm_add_sd(sum, hi);
     sum = _mm_add_sd(sum, _mm_unpackhi_pd(hi, hi));
     return _mm_cvtsd_ss(_mm_setzero_ps(), sum);
+}
+
+/// The squared length of the four floats at q as floatSquaredLengthOf sums
+/// it, left in double in lane 0: each pair widened straight from memory, so
+/// that no move across the register's halves and no rounding to float sits
+/// in front of floatSumRootIsOne.
+[[gnu::always_inline]] inline __m128d floatSquaredSumAt(const float* q) noexcept
+{
+    const __m128d lo = _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(q))));
+    const __m128d hi = _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(q + 2))));
+    return sse2::squaredLength<true>(lo, hi);
+}
+
+/// floatRootIsOne of s rounded to float, from s itself: s rounds to 1 or to
+/// the float above it exactly when 1 - 2^-25 <= s < 1 + 3·2^-24 (the lower
+/// end a tie that goes to the even 1, the upper one a tie that goes to
+/// 1 + 2^-22), one unsigned range of s's bits; NaN lies outside it.
+[[gnu::always_inline]] inline bool floatSumRootIsOne(__m128d s) noexcept
+{
+    const auto bits = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_castpd_si128(s)));
+    constexpr std::uint64_t low = 0x3FEFFFFFF0000000u;  // 1 - 2^-25
+    constexpr std::uint64_t high = 0x3FF0000030000000u; // 1 + 3·2^-24
+    return bits - low < high - low;
 }
 
 /// productPortable<float> on four double lanes: lane i sums the products of
