@@ -235,12 +235,17 @@ inline void floatTraceQuaternion(const float (&m)[4][4], float s, float r, float
 template <class T>
 inline void fromMatrix(const T (&m)[4][4], T* q) noexcept
 {
-    const T trace = narrow<T>(Wide(m[0][0]) + m[1][1] + m[2][2]);
-    if (trace > 0) {
+    // The sum of three T values is a multiple of T's smallest subnormal
+    // (rounded or not), so it is positive exactly when its rounding to T is:
+    // the branch tests the wide sum and leaves the rounding to the positive
+    // case, one conversion less in front of a branch that the data decide
+    // unpredictably.
+    const Wide sum = Wide(m[0][0]) + m[1][1] + m[2][2];
+    if (sum > 0) {
         // trace + [3][3] and s·0.5 are single operations on T values: T's own
         // adder and multiplier give the same bits and spare the root two
         // conversions on its way in.
-        const T s = kernelRoot(T(trace + m[3][3]));
+        const T s = kernelRoot(T(narrow<T>(sum) + m[3][3]));
         const T r = quotientOf(T(0.5), s);
 #ifdef GEOMETRY_ROTKERNELS_SSE2
         if constexpr (std::is_same<T, float>::value) {
