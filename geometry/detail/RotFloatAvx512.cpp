@@ -26,17 +26,21 @@ void floatMatrixAvx512(const float* q, float (&m)[4][4]) noexcept
 {
     // Nine in ten rotations are unit to within their rounding, and the
     // branch on it mispredicts for the rest: the sooner it resolves, the less
-    // work a miss throws away. So the squares come from two 64-bit widenings
-    // of memory (no move across halves), the test reads the double sum (no
-    // rounding to float in front of it), and the unit path widens q again
-    // from memory: 3.55 -> 3.36 ns, fastest of six alternated runs.
-    const __m128d sum = floatSquaredSumAt(q);
+    // work a miss throws away. So the test is floatSurelyUnitAt's (no move
+    // across halves, no rounding to float, one sum less), the unit path
+    // widens q again from memory, and the squared length in order is summed
+    // only on the other path: 3.55 -> 3.36 ns with the exact test on the
+    // double sum in order, then 3.32 -> 3.19 ns with the pairwise sum
+    // (fastest of six alternated runs each; 3.51 -> 3.48 in a later set of
+    // eight, with the machine at its slower level).
+    __m128d lo, hi;
     __m256d u;
-    if (floatSumRootIsOne(sum)) {
+    if (floatSurelyUnitAt(q, lo, hi)) {
         u = _mm256_cvtps_pd(_mm_loadu_ps(q));
     } else {
+        const __m128 squared = _mm_cvtsd_ss(_mm_setzero_ps(), sse2::squaredLength<true>(lo, hi));
         __m128 unit;
-        if (!sse2::unitQuotients(_mm_loadu_ps(q), _mm_cvtsd_ss(_mm_setzero_ps(), sum), unit, m)) return;
+        if (!sse2::unitQuotients(_mm_loadu_ps(q), squared, unit, m)) return;
         u = _mm256_cvtps_pd(unit);
     }
     // The float quotients widened: indices 0..3 pick x, y, z, w, indices

@@ -32,26 +32,28 @@ namespace rotkernels {
     return _mm_cvtsd_ss(_mm_setzero_ps(), sum);
 }
 
-/// The squared length of the four floats at q as floatSquaredLengthOf sums
-/// it, left in double in lane 0: each pair widened straight from memory, so
-/// that no move across the register's halves and no rounding to float sits
-/// in front of floatSumRootIsOne.
-[[gnu::always_inline]] inline __m128d floatSquaredSumAt(const float* q) noexcept
+/// Whether the four floats at q are surely unit to within their rounding:
+/// their squared length, summed in order and rounded to float, is 1 or the
+/// float above it (floatRootIsOne), which holds exactly for sums s with
+/// 1 - 2^-25 <= s < 1 + 3·2^-24 (the lower end a tie that goes to the even
+/// 1, the upper one a tie that goes to 1 + 2^-22). The test reads the bits
+/// of (x² + z²) + (y² + w²) instead, each pair widened from memory: one sum
+/// less in front of the branch than the sum in order, and no rounding to
+/// float. The two sums of the exact squares lie within 5·2^-53 of each
+/// other near 1 (three roundings and two of at most 2^-53 of the value
+/// each), so the range is narrowed by 2^-50 at each end, 8 units of the
+/// last place below 1 and 4 above it: true only where the sum in order is
+/// inside it; false for NaN and for the few unit sums next to the ends,
+/// which the caller's exact test still finds.
+[[gnu::always_inline]] inline bool floatSurelyUnitAt(const float* q, __m128d& lo, __m128d& hi) noexcept
 {
-    const __m128d lo = _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(q))));
-    const __m128d hi = _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(q + 2))));
-    return sse2::squaredLength<true>(lo, hi);
-}
-
-/// floatRootIsOne of s rounded to float, from s itself: s rounds to 1 or to
-/// the float above it exactly when 1 - 2^-25 <= s < 1 + 3·2^-24 (the lower
-/// end a tie that goes to the even 1, the upper one a tie that goes to
-/// 1 + 2^-22), one unsigned range of s's bits; NaN lies outside it.
-[[gnu::always_inline]] inline bool floatSumRootIsOne(__m128d s) noexcept
-{
-    const auto bits = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_castpd_si128(s)));
-    constexpr std::uint64_t low = 0x3FEFFFFFF0000000u;  // 1 - 2^-25
-    constexpr std::uint64_t high = 0x3FF0000030000000u; // 1 + 3·2^-24
+    lo = _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(q))));
+    hi = _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(q + 2))));
+    const __m128d pairs = _mm_add_pd(_mm_mul_pd(lo, lo), _mm_mul_pd(hi, hi));
+    const __m128d sum = _mm_add_sd(pairs, _mm_unpackhi_pd(pairs, pairs));
+    const auto bits = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_castpd_si128(sum)));
+    constexpr std::uint64_t low = 0x3FEFFFFFF0000000u + 8;  // 1 - 2^-25 + 2^-50
+    constexpr std::uint64_t high = 0x3FF0000030000000u - 4; // 1 + 3·2^-24 - 2^-50
     return bits - low < high - low;
 }
 
