@@ -422,6 +422,17 @@ inline void productDouble(const double* t, const double* q, double* out, const c
 {
     u = q;
     if (floatRootIsOne(_mm_cvtss_f32(squared))) return true;
+    // The rest of the rotations are unit but for a unit or two in the last
+    // place: nearOneRoot gives their root from the bits, sparing the root's
+    // latency on the path that follows a mispredicted unit branch (AVX-512
+    // quat_to_mat/f 3.38 -> 3.29 ns, fastest of six alternated runs). The
+    // quotients stay divisions: the reciprocal's products would round
+    // differently.
+    float near, reciprocal;
+    if (nearOneRoot(_mm_cvtss_f32(squared), near, reciprocal)) {
+        u = _mm_div_ps(q, _mm_set1_ps(near));
+        return true;
+    }
     const __m128 len = _mm_sqrt_ss(squared);
     if (!(_mm_cvtss_f32(len) > 1.1920928955078125e-07f)) {
         _mm_storeu_ps(m[0], _mm_set_ss(1.0f));
