@@ -817,7 +817,10 @@ TEST(FastPathRotationFloat, EveryMatrixKernelMatchesModel)
         }
         // Signed zeros where the sums of two products are zero (the sign of
         // each off-diagonal zero must come through the scaling by 2), the
-        // identity threshold and the zero quaternion.
+        // identity threshold, the zero quaternion, and squared lengths (each
+        // sum exact) at the ties that bound the unit shortcut: 1 + 2^-24 and
+        // 1 + 2^-23 round to floats whose root is 1, 1 + 3·2^-24 rounds to
+        // 1 + 2^-22, whose root is not.
         const float eps = std::numeric_limits<float>::epsilon();
         const float cases[][4] = {{0, 0, 0, 0},
                                   {-0.0f, 0, 0, -0.0f},
@@ -832,7 +835,11 @@ TEST(FastPathRotationFloat, EveryMatrixKernelMatchesModel)
                                   {0, 0, 0, eps * 1.0000002f},
                                   {0, eps * 0.75f, 0, eps * 0.75f},
                                   {std::numeric_limits<float>::denorm_min(), 0, 0, 1},
-                                  {-std::numeric_limits<float>::denorm_min(), 0, 1, 0}};
+                                  {-std::numeric_limits<float>::denorm_min(), 0, 1, 0},
+                                  {1, 0x1p-12f, 0, 0},
+                                  {1, 0x1p-12f, 0x1p-12f, 0},
+                                  {1, 0x1p-12f, 0x1p-12f, 0x1p-12f},
+                                  {0x1p-12f, -0x1p-12f, 0x1p-12f, -1}};
         for (const auto& q : cases) check(q);
         // Unit quaternions rounded to float, some scaled by 1 + 2^-23 or
         // 1 - 2^-24 first: their rounded squared length is 1 or the float

@@ -24,13 +24,27 @@ namespace {
 
 void floatMatrixAvx512(const float* q, float (&m)[4][4]) noexcept
 {
-    const __m128 qv = _mm_loadu_ps(q);
-    const __m128 squared = floatSquaredLengthOf(qv);
-    __m128 unit;
-    if (!sse2::unitQuotients(qv, squared, unit, m)) return;
+    // Nine in ten rotations are unit to within their rounding, and the
+    // branch on it mispredicts for the rest: the sooner it resolves, the less
+    // work a miss throws away. So the test is floatSurelyUnitAt's (no move
+    // across halves, no rounding to float, one sum less), the unit path
+    // widens q again from memory, and the squared length in order is summed
+    // only on the other path: 3.55 -> 3.36 ns with the exact test on the
+    // double sum in order, then 3.32 -> 3.19 ns with the pairwise sum
+    // (fastest of six alternated runs each; 3.51 -> 3.48 in a later set of
+    // eight, with the machine at its slower level).
+    __m128d lo, hi;
+    __m256d u;
+    if (floatSurelyUnitAt(q, lo, hi)) {
+        u = _mm256_cvtps_pd(_mm_loadu_ps(q));
+    } else {
+        const __m128 squared = _mm_cvtsd_ss(_mm_setzero_ps(), sse2::squaredLength<true>(lo, hi));
+        __m128 unit;
+        if (!sse2::unitQuotients(_mm_loadu_ps(q), squared, unit, m)) return;
+        u = _mm256_cvtps_pd(unit);
+    }
     // The float quotients widened: indices 0..3 pick x, y, z, w, indices
     // 8..11 their negations; lanes outside the masks are 0.
-    const __m256d u = _mm256_cvtps_pd(unit);
     const __m512d pos = _mm512_castpd256_pd512(u);
     const __m512d neg = _mm512_castpd256_pd512(_mm256_xor_pd(u, _mm256_set1_pd(-0.0)));
     // Rows 0 and 1 (lanes 3 and 7 zero):

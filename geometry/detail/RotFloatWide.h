@@ -9,6 +9,8 @@
 
 #include <immintrin.h>
 
+#include <cstdint>
+
 #include "geometry/detail/RotKernels.h"
 
 namespace geometry {
@@ -28,6 +30,31 @@ namespace rotkernels {
     sum = _mm_add_sd(sum, hi);
     sum = _mm_add_sd(sum, _mm_unpackhi_pd(hi, hi));
     return _mm_cvtsd_ss(_mm_setzero_ps(), sum);
+}
+
+/// Whether the four floats at q are surely unit to within their rounding:
+/// their squared length, summed in order and rounded to float, is 1 or the
+/// float above it (floatRootIsOne), which holds exactly for sums s with
+/// 1 - 2^-25 <= s < 1 + 3·2^-24 (the lower end a tie that goes to the even
+/// 1, the upper one a tie that goes to 1 + 2^-22). The test reads the bits
+/// of (x² + z²) + (y² + w²) instead, each pair widened from memory: one sum
+/// less in front of the branch than the sum in order, and no rounding to
+/// float. The two sums of the exact squares lie within 5·2^-53 of each
+/// other near 1 (three roundings and two of at most 2^-53 of the value
+/// each), so the range is narrowed by 2^-50 at each end, 8 units of the
+/// last place below 1 and 4 above it: true only where the sum in order is
+/// inside it; false for NaN and for the few unit sums next to the ends,
+/// which the caller's exact test still finds.
+[[gnu::always_inline]] inline bool floatSurelyUnitAt(const float* q, __m128d& lo, __m128d& hi) noexcept
+{
+    lo = _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(q))));
+    hi = _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(q + 2))));
+    const __m128d pairs = _mm_add_pd(_mm_mul_pd(lo, lo), _mm_mul_pd(hi, hi));
+    const __m128d sum = _mm_add_sd(pairs, _mm_unpackhi_pd(pairs, pairs));
+    const auto bits = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_castpd_si128(sum)));
+    constexpr std::uint64_t low = 0x3FEFFFFFF0000000u + 8;  // 1 - 2^-25 + 2^-50
+    constexpr std::uint64_t high = 0x3FF0000030000000u - 4; // 1 + 3·2^-24 - 2^-50
+    return bits - low < high - low;
 }
 
 /// productPortable<float> on four double lanes: lane i sums the products of

@@ -199,12 +199,18 @@ inline void fromMatrixDiagonal(const T (&m)[4][4], T* q) noexcept
 #ifdef GEOMETRY_ROTKERNELS_SSE2
 namespace sse2 {
 
-/// fromMatrix's positive-trace case for float once s and r = 0.5/s are
-/// known: the three differences times r on two pairs of double lanes, and
-/// s·0.5 in lane 3, in one store. The six elements are gathered from the
-/// rows by four shuffles rather than converted one at a time.
-inline void floatTraceQuaternion(const float (&m)[4][4], float s, float r, float* q) noexcept
+/// fromMatrix's positive-trace case for float from t, trace + [3][3] in
+/// every lane: s its root and r = 0.5/s, the three differences times r on
+/// two pairs of double lanes, and s·0.5 in lane 3, in one store. The six
+/// elements are gathered from the rows by four shuffles rather than
+/// converted one at a time. The root and the quotient are taken in every
+/// lane (the same latency as in one), so that r comes out widened into
+/// both double lanes by one conversion rather than a conversion and an
+/// unpack: mat_to_quat/f 3.36 -> 3.21 ns, fastest of six alternated runs.
+inline void floatTraceQuaternion(const float (&m)[4][4], __m128 t, float* q) noexcept
 {
+    const __m128 sv = _mm_sqrt_ps(t);
+    const __m128d rr = _mm_cvtps_pd(_mm_div_ps(_mm_set1_ps(0.5f), sv));
     const __m128 r0 = _mm_loadu_ps(m[0]);
     const __m128 r1 = _mm_loadu_ps(m[1]);
     const __m128 r2 = _mm_loadu_ps(m[2]);
@@ -212,12 +218,11 @@ inline void floatTraceQuaternion(const float (&m)[4][4], float s, float r, float
     const __m128 v = _mm_shuffle_ps(r0, r2, _MM_SHUFFLE(1, 1, 0, 2)); // m02 m00 m21 m21
     const __m128 a = _mm_shuffle_ps(u, r0, _MM_SHUFFLE(1, 1, 2, 0));  // m12 m20 m01 m01
     const __m128 b = _mm_shuffle_ps(v, u, _MM_SHUFFLE(1, 1, 0, 2));   // m21 m02 m10 m10
-    const __m128d rr = _mm_set1_pd(r);
     const __m128d lo = _mm_mul_pd(_mm_sub_pd(_mm_cvtps_pd(a), _mm_cvtps_pd(b)), rr);
     const __m128d hi = _mm_mul_pd(_mm_sub_pd(_mm_cvtps_pd(_mm_movehl_ps(a, a)), _mm_cvtps_pd(_mm_movehl_ps(b, b))), rr);
     // (q0, q1) and (q2, s·0.5): the product of two floats rounds as in
     // double.
-    const __m128 half = _mm_mul_ss(_mm_set_ss(s), _mm_set_ss(0.5f));
+    const __m128 half = _mm_mul_ss(sv, _mm_set_ss(0.5f));
     const __m128 q2w = _mm_unpacklo_ps(_mm_cvtpd_ps(hi), half);
     _mm_storeu_ps(q, _mm_movelh_ps(_mm_cvtpd_ps(lo), q2w));
 }
@@ -235,19 +240,24 @@ inline void floatTraceQuaternion(const float (&m)[4][4], float s, float r, float
 template <class T>
 inline void fromMatrix(const T (&m)[4][4], T* q) noexcept
 {
-    const T trace = narrow<T>(Wide(m[0][0]) + m[1][1] + m[2][2]);
-    if (trace > 0) {
+    // The sum of three T values is a multiple of T's smallest subnormal
+    // (rounded or not), so it is positive exactly when its rounding to T is:
+    // the branch tests the wide sum and leaves the rounding to the positive
+    // case, one conversion less in front of a branch that the data decide
+    // unpredictably.
+    const Wide sum = Wide(m[0][0]) + m[1][1] + m[2][2];
+    if (sum > 0) {
         // trace + [3][3] and s·0.5 are single operations on T values: T's own
         // adder and multiplier give the same bits and spare the root two
         // conversions on its way in.
-        const T s = kernelRoot(T(trace + m[3][3]));
-        const T r = quotientOf(T(0.5), s);
 #ifdef GEOMETRY_ROTKERNELS_SSE2
         if constexpr (std::is_same<T, float>::value) {
-            sse2::floatTraceQuaternion(m, s, r, q);
+            sse2::floatTraceQuaternion(m, _mm_set1_ps(narrow<T>(sum) + m[3][3]), q);
             return;
         }
 #endif
+        const T s = kernelRoot(T(narrow<T>(sum) + m[3][3]));
+        const T r = quotientOf(T(0.5), s);
         q[0] = narrow<T>((Wide(m[1][2]) - m[2][1]) * r);
         q[1] = narrow<T>((Wide(m[2][0]) - m[0][2]) * r);
         q[2] = narrow<T>((Wide(m[0][1]) - m[1][0]) * r);
@@ -417,6 +427,17 @@ inline void productDouble(const double* t, const double* q, double* out, const c
 {
     u = q;
     if (floatRootIsOne(_mm_cvtss_f32(squared))) return true;
+    // The rest of the rotations are unit but for a unit or two in the last
+    // place: nearOneRoot gives their root from the bits, sparing the root's
+    // latency on the path that follows a mispredicted unit branch (AVX-512
+    // quat_to_mat/f 3.38 -> 3.29 ns, fastest of six alternated runs). The
+    // quotients stay divisions: the reciprocal's products would round
+    // differently.
+    float near, reciprocal;
+    if (nearOneRoot(_mm_cvtss_f32(squared), near, reciprocal)) {
+        u = _mm_div_ps(q, _mm_set1_ps(near));
+        return true;
+    }
     const __m128 len = _mm_sqrt_ss(squared);
     if (!(_mm_cvtss_f32(len) > 1.1920928955078125e-07f)) {
         _mm_storeu_ps(m[0], _mm_set_ss(1.0f));
