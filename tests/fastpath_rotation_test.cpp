@@ -444,20 +444,25 @@ std::vector<std::array<T, N>> unitCases()
     // falls to the smallest normal, into the subnormals, or to zero.
     std::mt19937 rng(108);
     std::normal_distribution<double> g;
-    const double scales[] = {2 * std::sqrt(double(L::max())), std::sqrt(double(L::max())) / 2,
-                             std::sqrt(double(L::min())), std::sqrt(double(L::min())) / 64,
-                             std::sqrt(double(L::denorm_min())) / 2};
-    for (int n = 0; n < 50; ++n) {
-        double d[N];
+    // A random direction of unit length, in double.
+    const auto randomDirection = [&](double(&d)[N]) {
         double len = 0;
         for (double& c : d) {
             c = g(rng);
             len += c * c;
         }
         len = std::sqrt(len);
+        for (double& c : d) c /= len;
+    };
+    const double scales[] = {2 * std::sqrt(double(L::max())), std::sqrt(double(L::max())) / 2,
+                             std::sqrt(double(L::min())), std::sqrt(double(L::min())) / 64,
+                             std::sqrt(double(L::denorm_min())) / 2};
+    for (int n = 0; n < 50; ++n) {
+        double d[N];
+        randomDirection(d);
         for (const double scale : scales) {
             std::array<T, N> v;
-            for (int j = 0; j < N; ++j) v[j] = rd<T>(d[j] / len * scale);
+            for (int j = 0; j < N; ++j) v[j] = rd<T>(d[j] * scale);
             cases.push_back(v);
         }
     }
@@ -466,15 +471,10 @@ std::vector<std::array<T, N>> unitCases()
     // beyond it on both sides.
     for (int n = 0; n < 50; ++n) {
         double d[N];
-        double len = 0;
-        for (double& c : d) {
-            c = g(rng);
-            len += c * c;
-        }
-        len = std::sqrt(len);
+        randomDirection(d);
         for (int steps = -48; steps <= 48; steps += 3) {
             std::array<T, N> v;
-            for (int j = 0; j < N; ++j) v[j] = rd<T>(d[j] / len);
+            for (int j = 0; j < N; ++j) v[j] = rd<T>(d[j]);
             T& moved = v[n % N];
             const T toward = (steps < 0) == (moved < 0) ? T(0) : std::numeric_limits<T>::infinity();
             for (int i = 0; i < std::abs(steps); ++i) moved = std::nextafter(moved, toward);
