@@ -69,18 +69,6 @@ __m512d determinantTerms(__m512d rows01, __m512d rows23) noexcept
     return _mm512_mul_pd(_mm512_mul_pd(first, second), third);
 }
 
-// a·b − c and a·b + c in one rounding: the AVX-512 forms, which this file
-// is built for (unmasked, they are the plain instructions).
-__m256d fusedMultiplySubtract(__m256d a, __m256d b, __m256d c) noexcept
-{
-    return _mm256_mask_fmsub_pd(a, static_cast<__mmask8>(0xFF), b, c);
-}
-
-__m256d fusedMultiplyAdd(__m256d a, __m256d b, __m256d c) noexcept
-{
-    return _mm256_mask_fmadd_pd(a, static_cast<__mmask8>(0xFF), b, c);
-}
-
 // One row of the block's inverse from its cofactors and 1/det, rounded to
 // float, column 3 zero.
 __m128 scaledRow(__m256d cofactors, __m256d reciprocal) noexcept

@@ -76,12 +76,11 @@ float det3Avx512(const float (&m)[4][4]) noexcept
     return _mm_cvtss_f32(_mm_cvtsd_ss(_mm_castpd_ps(sum), sum));
 }
 
-// The source elements spread by the broadcast conversion (widenedSplat),
-// and the AVX-512VL form of the fused multiply-add (this file is not compiled for the
-// separate FMA extension).
+// The source elements spread by the broadcast conversion and the
+// AVX-512VL form of the fused multiply-add (Avx512Intrinsics.h).
 struct Avx512Ops {
     static __m256d splat(const float* p) noexcept { return widenedSplat(p); }
-    static __m256d productPlus(__m256d a, __m256d b, __m256d c) noexcept { return _mm256_mask_fmadd_pd(a, 0xF, b, c); }
+    static __m256d productPlus(__m256d a, __m256d b, __m256d c) noexcept { return fusedMultiplyAdd(a, b, c); }
 };
 
 void pointAvx512(const float (&m)[4][4], const float* src, float* dst) noexcept
