@@ -47,8 +47,10 @@ namespace rotkernels {
 /// which the caller's exact test still finds.
 [[gnu::always_inline]] inline bool floatSurelyUnitAt(const float* q, __m128d& lo, __m128d& hi) noexcept
 {
-    lo = _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(q))));
-    hi = _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(q + 2))));
+    // Two floats at a time by an 8-byte load that needs no alignment (q is
+    // only float-aligned, which a load typed as double would not allow).
+    lo = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q))));
+    hi = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q + 2))));
     const __m128d pairs = _mm_add_pd(_mm_mul_pd(lo, lo), _mm_mul_pd(hi, hi));
     const __m128d sum = _mm_add_sd(pairs, _mm_unpackhi_pd(pairs, pairs));
     const auto bits = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_castpd_si128(sum)));
