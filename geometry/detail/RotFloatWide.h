@@ -39,12 +39,13 @@ namespace rotkernels {
 /// 1, the upper one a tie that goes to 1 + 2^-22). The test reads the bits
 /// of (x² + z²) + (y² + w²) instead, each pair widened from memory: one sum
 /// less in front of the branch than the sum in order, and no rounding to
-/// float. The two sums of the exact squares lie within 5·2^-53 of each
-/// other near 1 (three roundings and two of at most 2^-53 of the value
-/// each), so the range is narrowed by 2^-50 at each end, 8 units of the
-/// last place below 1 and 4 above it: true only where the sum in order is
-/// inside it; false for NaN and for the few unit sums next to the ends,
-/// which the caller's exact test still finds.
+/// float. Near 1 each of the three additions of either sum rounds by at
+/// most 2^-53 (half a unit of the last place below 2), so the two sums of
+/// the exact squares lie within 6·2^-53 of each other, and the range is
+/// narrowed by 2^-50 = 8·2^-53 at each end, 8 units of the last place below
+/// 1 and 4 above it: true only where the sum in order is inside it; false
+/// for NaN and for the few unit sums next to the ends, which the caller's
+/// exact test still finds.
 [[gnu::always_inline]] inline bool floatSurelyUnitAt(const float* q, __m128d& lo, __m128d& hi) noexcept
 {
     // Two floats at a time by an 8-byte load that needs no alignment (q is
