@@ -3,7 +3,8 @@
 // evaluations must give exactly the bits of the single ones, including where
 // one result of a pair takes the slow path and the other does not, and where
 // the lanes of crSin3 mix moderate arguments with tiny, huge and non-finite
-// ones. (crSin and crCos themselves are pinned by the hard-case table and,
+// ones; and crSlerpSines (acos and slerp's three sines in one call) against
+// crAcos and crSin. (crSin and crCos themselves are pinned by the hard-case table and,
 // where MPFR is installed, checked by the oracle tests.)
 #include <gtest/gtest.h>
 
@@ -20,10 +21,12 @@
 
 namespace {
 
+using geometry::detail::crAcos;
 using geometry::detail::crCos;
 using geometry::detail::crSin;
 using geometry::detail::crSin3;
 using geometry::detail::crSinCos;
+using geometry::detail::crSlerpSines;
 using testing_support::describe;
 
 ::testing::AssertionResult sameResult(const char* aExpr, const char* bExpr, double a, double b)
@@ -185,6 +188,47 @@ TEST(CrSinCosShared, TripleMatchesSingleInTheFirstQuarter)
                     << std::hexfloat << "lane " << j << ", x = " << args[j];
         }
     }
+}
+
+/// crSlerpSines(c, t) against its plain statement: θ = crAcos(c), then crSin
+/// of θ, (1 - t)·θ and t·θ.
+void expectSlerpSinesMatch(double c, double t)
+{
+    const double theta = crAcos(c);
+    const double args[3] = {theta, (1 - t) * theta, t * theta};
+    double out[3];
+    crSlerpSines(c, t, out);
+    for (int j = 0; j < 3; ++j)
+        EXPECT_PRED_FORMAT2(sameResult, out[j], crSin(args[j]))
+            << std::hexfloat << "sine " << j << ", c = " << c << ", t = " << t;
+}
+
+// The cosines slerp passes (0 <= c < 1, where the acos is evaluated inline)
+// and the others (negative, 1, beyond 1, NaN: crAcos itself), around the
+// switch between acos's two reductions at 1/2, acos's hardest arguments in
+// [0, 1) (their rounding test fails and the slow evaluation decides), and
+// fractions t inside and outside [0, 1], where the sines' arguments leave
+// the usual range (negative, huge, infinite, NaN).
+TEST(CrSinCosShared, SlerpSinesMatchAcosThenSines)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double cosines[] = {0.0, -0.0, DBL_TRUE_MIN, 0x1p-30, 0.25, 0.5, std::nextafter(0.5, 0.0),
+                              std::nextafter(0.5, 1.0), 0.75, std::nextafter(1.0, 0.0), 1.0 - 0x1p-23,
+                              // acos within 2^-19.8 .. 2^-54.2 ulp of a midpoint.
+                              0x1.fffffffff91cp-1, 0x1.fffffffff49cp-1, 0x1.ffffe7b029962p-1, 0x1.fffffbe6faaa1p-1,
+                              0x1.5a9177123282p-3, 0x1.00050561f635dp-1, 0x1.7b2d644c7ebdcp-1, 0x1.67f357283cc3p-4,
+                              0x1.9a2938d4223c4p-1, 0x1.e219177f3e79ep-1, 0x1.00006fc445aa3p-1, 0x1.fff8b57128e06p-2,
+                              0x1.8d313198a2e03p-53,
+                              // Not slerp's, through crAcos.
+                              1.0, -0.25, -0.75, -1.0, std::nextafter(1.0, 2.0), inf, nan};
+    const double fractions[] = {0.0,  -0.0, 0.25, 0.5,    1.0, 0x1p-40, std::nextafter(1.0, 0.0),
+                                -1.0, 2.0,  1e30, -1e300, inf, -inf,    nan};
+    for (const double c : cosines)
+        for (const double t : fractions) expectSlerpSinesMatch(c, t);
+    std::mt19937_64 rng(2718);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int i = 0; i < 100000; ++i) expectSlerpSinesMatch(unit(rng), unit(rng));
 }
 
 TEST(CrSinCosShared, SignsOfZeroAndNonFinite)

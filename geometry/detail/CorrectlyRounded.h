@@ -23,6 +23,10 @@ void crSinCos(double x, double& sinX, double& cosX) noexcept;
 void crSin3(const double (&x)[3], double (&out)[3]) noexcept;
 /// acos(x) rounded to nearest, in [0, π]; NaN and |x| > 1 give NaN.
 double crAcos(double x) noexcept;
+/// Slerp's three sines: with θ = crAcos(c), out = crSin(θ),
+/// crSin((1 - t)·θ) and crSin(t·θ), each product rounded to double; the
+/// same bits as those calls, in one.
+void crSlerpSines(double c, double t, double (&out)[3]) noexcept;
 
 // The float classes round these results once more, to float. Only that
 // float is needed, so a plain double evaluation with a proven error bound

@@ -72,6 +72,7 @@
 #include <immintrin.h>
 #endif
 
+#include "geometry/detail/AcosKernel.h"
 #include "geometry/detail/CorrectlyRounded.h"
 #include "geometry/detail/DoubleDouble.h"
 #include "geometry/detail/FusedMultiplyAdd.h"
@@ -1193,10 +1194,13 @@ template <bool Fma>
 // for the rounding of x/h.
 constexpr double quarterLimit = 1.5692;
 
-GEOMETRY_TARGET_WIDE void threeSinesWide(const double (&x)[3], double (&out)[3]) noexcept
+/// The arguments come as three values, so that slerpSinesWide passes them
+/// in registers.
+[[gnu::always_inline]] inline GEOMETRY_TARGET_WIDE void sinesWide(double x0, double x1, double x2,
+                                                                  double (&out)[3]) noexcept
 {
     const __m256d magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFF));
-    const __m256d xv = _mm256_set_pd(0.0, x[2], x[1], x[0]);
+    const __m256d xv = _mm256_set_pd(0.0, x2, x1, x0);
     const __m256d ax = _mm256_and_pd(xv, magnitude);
     // 2^-26 <= |x| < 2^20 (false for NaN), as threeSines tests it.
     const __m256d moderate = _mm256_and_pd(_mm256_cmp_pd(ax, _mm256_set1_pd(0x1p-26), _CMP_GE_OQ),
@@ -1221,30 +1225,38 @@ GEOMETRY_TARGET_WIDE void threeSinesWide(const double (&x)[3], double (&out)[3])
 
     // (F, G) = (sin kh, cos kh) per lane, gathered in registers: vectors
     // loaded from scalars just stored would wait for the stores.
-    DoubleDouble sinK[3], cosK[3];
+    __m256d fh, fl, gh, gl;
     // Slerp's arguments (angles in [0, π/2] for t in [0, 1]) nearly always
     // lie in the first quarter below 511.5 h, where k is 0 .. 511 and
     // sinCosOfStep reads the entries k and 512 - k with no sign or swap: the
-    // same values without its index arithmetic.
+    // same values without its index arithmetic. Each entry (hi, lo) is
+    // loaded whole and the lanes sorted by shuffles; the fourth lane copies
+    // the third (its result is never used).
     const __m256d quarter = _mm256_and_pd(_mm256_cmp_pd(xv, _mm256_set1_pd(0x1p-26), _CMP_GE_OQ),
                                           _mm256_cmp_pd(xv, _mm256_set1_pd(quarterLimit), _CMP_LT_OQ));
     if ((_mm256_movemask_pd(quarter) & 7) == 7) {
+        __m128d sinK[3], cosK[3];
         for (int i = 0; i < 3; ++i) {
             const unsigned j = static_cast<unsigned>(bitsOf(shiftedLanes[i])) & 511u;
-            sinK[i] = {sinTable[j][0], sinTable[j][1]};
-            cosK[i] = {sinTable[512 - j][0], sinTable[512 - j][1]};
+            sinK[i] = _mm_loadu_pd(sinTable[j]);
+            cosK[i] = _mm_loadu_pd(sinTable[512 - j]);
         }
+        fh = _mm256_set_m128d(_mm_unpacklo_pd(sinK[2], sinK[2]), _mm_unpacklo_pd(sinK[0], sinK[1]));
+        fl = _mm256_set_m128d(_mm_unpackhi_pd(sinK[2], sinK[2]), _mm_unpackhi_pd(sinK[0], sinK[1]));
+        gh = _mm256_set_m128d(_mm_unpacklo_pd(cosK[2], cosK[2]), _mm_unpacklo_pd(cosK[0], cosK[1]));
+        gl = _mm256_set_m128d(_mm_unpackhi_pd(cosK[2], cosK[2]), _mm_unpackhi_pd(cosK[0], cosK[1]));
     } else {
+        DoubleDouble sinK[3], cosK[3];
         for (int i = 0; i < 3; ++i) {
             // The low bits of the shifted product hold k in two's complement.
             sinCosOfStep(static_cast<int>(static_cast<std::int32_t>(static_cast<u32>(bitsOf(shiftedLanes[i])))),
                          sinK[i], cosK[i]);
         }
+        fh = _mm256_set_pd(0.0, sinK[2].hi, sinK[1].hi, sinK[0].hi);
+        fl = _mm256_set_pd(0.0, sinK[2].lo, sinK[1].lo, sinK[0].lo);
+        gh = _mm256_set_pd(1.0, cosK[2].hi, cosK[1].hi, cosK[0].hi);
+        gl = _mm256_set_pd(0.0, cosK[2].lo, cosK[1].lo, cosK[0].lo);
     }
-    const __m256d fh = _mm256_set_pd(0.0, sinK[2].hi, sinK[1].hi, sinK[0].hi);
-    const __m256d fl = _mm256_set_pd(0.0, sinK[2].lo, sinK[1].lo, sinK[0].lo);
-    const __m256d gh = _mm256_set_pd(1.0, cosK[2].hi, cosK[1].hi, cosK[0].hi);
-    const __m256d gl = _mm256_set_pd(0.0, cosK[2].lo, cosK[1].lo, cosK[0].lo);
 
     // correctionsOf and combine<true>.
     const __m256d t2 = _mm256_mul_pd(th, th);
@@ -1281,6 +1293,7 @@ GEOMETRY_TARGET_WIDE void threeSinesWide(const double (&x)[3], double (&out)[3])
     }
     alignas(32) double result[4];
     _mm256_store_pd(result, up);
+    const double x[3] = {x0, x1, x2};
     for (int i = 0; i < 3; ++i) {
         if (decided & (1 << i))
             out[i] = result[i];
@@ -1289,6 +1302,11 @@ GEOMETRY_TARGET_WIDE void threeSinesWide(const double (&x)[3], double (&out)[3])
         else
             out[i] = slowSinCos(x[i], false);
     }
+}
+
+GEOMETRY_TARGET_WIDE void threeSinesWide(const double (&x)[3], double (&out)[3]) noexcept
+{
+    sinesWide(x[0], x[1], x[2], out);
 }
 #endif
 
@@ -1477,6 +1495,42 @@ GEOMETRY_TARGET_WIDE FloatTriple sin3ToFloatWide(double x0, double x1, double x2
 }
 #endif
 
+// ---- Slerp's sines: θ = acos(c), then sin θ, sin((1 - t)·θ), sin(t·θ).
+//
+// The same steps as crAcos and crSin3 (the fast evaluation of acos, its
+// rounding test, and the slow path where that fails), in one function: the
+// angle reaches the sines in registers, with no second call, no second
+// choice of kernel, and no spill of the caller's values around either.
+
+/// crAcos(c), with the fast evaluation inline for slerp's arguments
+/// (0 <= c < 1; every other, NaN included, takes crAcos itself).
+template <bool Fma>
+[[gnu::always_inline]] inline double slerpAngle(double c) noexcept
+{
+    if (c >= 0 && c < 1) {
+        bool decided;
+        const double theta = acosfast::acosOfFraction<Fma>(c, decided);
+        if (decided) return theta;
+    }
+    return crAcos(c);
+}
+
+template <bool Fma>
+[[gnu::always_inline]] inline void slerpSines(double c, double t, double (&out)[3]) noexcept
+{
+    const double theta = slerpAngle<Fma>(c);
+    const double x[3] = {theta, (1 - t) * theta, t * theta};
+    threeSines<Fma>(x, out);
+}
+
+#if GEOMETRY_CR_WIDE_SINES
+GEOMETRY_TARGET_WIDE void slerpSinesWide(double c, double t, double (&out)[3]) noexcept
+{
+    const double theta = slerpAngle<true>(c);
+    sinesWide(theta, (1 - t) * theta, t * theta, out);
+}
+#endif
+
 #if GEOMETRY_FMA_DISPATCH
 GEOMETRY_TARGET_FMA double sinWithFma(double x) noexcept { return sinCos<false, true>(x); }
 GEOMETRY_TARGET_FMA double cosWithFma(double x) noexcept { return sinCos<true, true>(x); }
@@ -1484,6 +1538,10 @@ GEOMETRY_TARGET_FMA void sinAndCosWithFma(double x, double& s, double& c) noexce
 GEOMETRY_TARGET_FMA void threeSinesWithFma(const double (&x)[3], double (&out)[3]) noexcept
 {
     threeSines<true>(x, out);
+}
+GEOMETRY_TARGET_FMA void slerpSinesWithFma(double c, double t, double (&out)[3]) noexcept
+{
+    slerpSines<true>(c, t, out);
 }
 const bool useFma = cpuHasFma();
 #if GEOMETRY_CR_WIDE_SINES
@@ -1530,6 +1588,19 @@ void crSin3(const double (&x)[3], double (&out)[3]) noexcept
     if (useFma) return threeSinesWithFma(x, out);
 #endif
     threeSines<GEOMETRY_FMA_NATIVE != 0>(x, out);
+}
+
+void crSlerpSines(double c, double t, double (&out)[3]) noexcept
+{
+#if GEOMETRY_CR_WIDE_SINES && GEOMETRY_FMA_DISPATCH
+    if (useWide) return slerpSinesWide(c, t, out);
+#elif GEOMETRY_CR_WIDE_SINES
+    return slerpSinesWide(c, t, out);
+#endif
+#if GEOMETRY_FMA_DISPATCH
+    if (useFma) return slerpSinesWithFma(c, t, out);
+#endif
+    slerpSines<GEOMETRY_FMA_NATIVE != 0>(c, t, out);
 }
 
 float crSinToFloat(double x) noexcept

@@ -127,21 +127,18 @@ Self RotBase<T, Self>::slerp(const Self& rot0, const Self& rot1, T t) noexcept
     // the twins agree on which formula they use. Epsilon<T> would change the
     // double results.
     if (Wide(1) - c > Epsilon<float>::value) {
-        // The float class needs θ and the sines only rounded to float, which
-        // a shorter evaluation decides (CorrectlyRounded.h).
-        T theta;
-        if constexpr (std::is_same<T, float>::value)
-            theta = crAcosToFloat(c);
-        else
-            theta = crAcos(c);
-        // The three sines side by side: the two weights' do not wait for the
-        // test on the first (they are thrown away in the rare case it
-        // fails). They are rounded differently on purpose: sin θ and the
-        // second take their arguments as they are (θ is a T), the third
-        // rounds its argument to T first.
-        const Wide args[3] = {Wide(theta), (Wide(1) - t) * theta, Wide(narrow<T>(Wide(t) * theta))};
+        // θ = acos c, then the three sines side by side: the two weights'
+        // do not wait for the test on the first (they are thrown away in the
+        // rare case it fails). They are rounded differently on purpose:
+        // sin θ and the second take their arguments as they are (θ is a T),
+        // the third rounds its argument to T first (which changes nothing
+        // for double).
         // Quotients of two T values: T's own divider gives the same bits.
         if constexpr (std::is_same<T, float>::value) {
+            // The float class needs θ and the sines only rounded to float,
+            // which a shorter evaluation decides (CorrectlyRounded.h).
+            const T theta = crAcosToFloat(c);
+            const Wide args[3] = {Wide(theta), (Wide(1) - t) * theta, Wide(narrow<T>(Wide(t) * theta))};
             // The lanes are read where they are used, so that the sines stay
             // in their register.
             const FloatTriple r = crSin3ToFloat(args[0], args[1], args[2]);
@@ -150,8 +147,9 @@ Self RotBase<T, Self>::slerp(const Self& rot0, const Self& rot1, T t) noexcept
                 w1 = quotientOf(r.v[2], r.v[0]);
             }
         } else {
+            // acos and the sines in one call (CorrectlyRounded.h).
             T sines[3];
-            crSin3(args, sines);
+            crSlerpSines(c, t, sines);
             const T s = sines[0];
             if (s > Epsilon<float>::value) {
                 w0 = quotientOf(sines[1], s);
