@@ -1662,7 +1662,6 @@ using acosfast::acosCentral;
 using acosfast::acosGrid;
 using acosfast::AcosGridPoint;
 using acosfast::acosReduced;
-using acosfast::mulAdd;
 using acosfast::reducedBase;
 using acosfast::reducedSign;
 using acosfast::seriesGrid;
