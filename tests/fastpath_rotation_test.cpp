@@ -525,14 +525,11 @@ TYPED_TEST(FastPathRotation, NearOneRootMatchesRootAndDivision)
     namespace k = geometry::detail::rotkernels;
     using L = std::numeric_limits<T>;
     const int span = static_cast<int>(k::nearOneSpan);
-    T below = 1, above = 1;
-    for (int i = 0; i < span + 4; ++i) {
-        below = std::nextafter(below, T(0));
-        above = std::nextafter(above, T(2));
-    }
-    for (T s = below; s <= above; s = std::nextafter(s, T(2))) {
-        int steps = 0; // units of the last place from 1
-        for (T x = s; x != T(1); x = std::nextafter(x, T(1))) steps += s < 1 ? -1 : 1;
+    T below = 1;
+    for (int i = 0; i < span + 4; ++i) below = std::nextafter(below, T(0));
+    // steps: the signed distance of s from 1 in units of the last place.
+    T s = below;
+    for (int steps = -(span + 4); steps <= span + 4; ++steps, s = std::nextafter(s, T(2))) {
         T len = 0, r = 0;
         const bool taken = k::nearOneRoot(s, len, r);
         ASSERT_EQ(taken, std::abs(steps) <= span) << describe(s);
