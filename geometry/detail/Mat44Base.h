@@ -67,6 +67,8 @@ inline T upperDeterminant(const T (&m)[4][4]) noexcept
 {
 #if GEOMETRY_FLOAT_MATRIX_DISPATCH
     if constexpr (std::is_same<T, float>::value) return floatMatrixKernels.det3(m);
+#elif defined(__AVX512F__) && defined(__AVX512VL__)
+    if constexpr (std::is_same<T, float>::value) return kernel::det3Avx512(m);
 #endif
     return kernel::det3(m);
 }
