@@ -314,25 +314,27 @@ inline T det3(const T (&m)[4][4]) noexcept
 
 #if defined(__AVX512F__) && defined(__AVX512VL__)
 /// det3 for float with AVX-512VL, the same bits: the three cofactors side by
-/// side, then the weighted sum as in the scalar statement.
+/// side, then the weighted sum in the scalar statement's two fused steps.
 ///   lane 0  k1  = m11·m22 − m21·m12
 ///   lane 1  k2' = m01·m22 − m21·m02   (k2 = −k2')
 ///   lane 2  k3  = m01·m12 − m11·m02
 /// Each lane is a·b − c·d of four floats: both products are exact in double,
 /// so the fused form rounds as the separate one does. The two-source permutes
-/// gather each factor vector from the widened rows in one instruction; the
-/// cofactors are rounded to float and widened back in one conversion each
-/// way. The sum is the scalar statement's two fused steps, with m00, m10 and
-/// m20 already in lane 0 of the widened rows. k2' is rounded as it is
-/// (rounding commutes with negation) and its term fused with the opposite
-/// sign: p0 − m10·k2' and p0 + m10·(−k2') are the same exact value, signed
-/// zeros included, where the difference taken the other way round would not
-/// give k2's zero. Lane 3 carries a product that nothing reads.
+/// gather each factor vector from the widened rows in one instruction. k2' is
+/// rounded as it is (rounding commutes with negation) and its term fused with
+/// the opposite sign: p0 − m10·k2' and p0 + m10·(−k2') are the same exact
+/// value, signed zeros included, where the difference taken the other way
+/// round would not give k2's zero. Lane 3 carries a product that nothing
+/// reads.
 ///
-/// Conversions and additions share two of the four floating-point pipes on
-/// the CPUs this was measured on, and the scalar statement's sixteen
-/// conversions kept them busy for 8 cycles; this form has six (three of them
-/// widen whole rows from memory) and no addition.
+/// Where the time goes (measured on Zen 5; conversions and additions share
+/// two of the four floating-point pipes there): the scalar statement's
+/// sixteen conversions kept those two busy for 8 cycles. Here the rows widen
+/// from memory, one instruction each; k1 and k2' are rounded and widened
+/// back as a pair and k3 on its own, which measured faster than one
+/// conversion of the whole register each way (those cross the two halves
+/// of the register, and k3 would still have to be moved down); m00, m10 and
+/// m20 are lane 0 of the widened rows; the sum takes no addition.
 inline float det3Avx512(const float (&m)[4][4]) noexcept
 {
     const __m256d r0 = _mm256_cvtps_pd(_mm_loadu_ps(m[0]));
@@ -345,14 +347,12 @@ inline float det3Avx512(const float (&m)[4][4]) noexcept
     const __m256d c = _mm256_permutex2var_pd(r2, _mm256_set_epi64x(0, 5, 1, 1), r1); // m21 m21 m11
     const __m256d d = _mm256_permutex2var_pd(r1, _mm256_set_epi64x(0, 6, 6, 2), r0); // m12 m02 m02
     // The AVX-512 forms of the fused operations (all lanes selected), which
-    // also compile where the separate FMA extension is not enabled.
+    // compile also where the separate FMA extension is not enabled.
     const __m256d cofactors = _mm256_mask_fnmadd_pd(c, 0xF, d, _mm256_mul_pd(a, b));
-    const __m256d k = _mm256_cvtps_pd(_mm256_cvtpd_ps(cofactors));
-    const __m128d k1 = _mm256_castpd256_pd128(k);
-    const __m128d k2 = _mm_permute_pd(k1, 1);
-    const __m128d k3 = _mm256_extractf128_pd(k, 1);
-    const __m128d p0 = _mm_mul_sd(_mm256_castpd256_pd128(r0), k1);
-    const __m128d p01 = _mm_mask_fnmadd_sd(_mm256_castpd256_pd128(r1), 1, k2, p0);
+    const __m128d k12 = _mm_cvtps_pd(_mm_cvtpd_ps(_mm256_castpd256_pd128(cofactors)));
+    const __m128d k3 = _mm_cvtss_sd(_mm_setzero_pd(), _mm_cvtsd_ss(_mm_setzero_ps(), _mm256_extractf128_pd(cofactors, 1)));
+    const __m128d p0 = _mm_mul_sd(_mm256_castpd256_pd128(r0), k12);
+    const __m128d p01 = _mm_mask_fnmadd_sd(_mm256_castpd256_pd128(r1), 1, _mm_unpackhi_pd(k12, k12), p0);
     const __m128d sum = _mm_mask_fmadd_sd(_mm256_castpd256_pd128(r2), 1, k3, p01);
     return _mm_cvtss_f32(_mm_cvtsd_ss(_mm_castpd_ps(sum), sum));
 }
