@@ -35,6 +35,8 @@ void multiplyDoubleAvx512(const double (&a)[4][4], const double (&b)[4][4], doub
     kernel::multiplyWide(a, b, out);
 }
 
+// The statement itself is in Mat44Kernels.h: callers built for AVX-512VL
+// inline it rather than call here.
 float det3Avx512(const float (&m)[4][4]) noexcept { return kernel::det3Avx512(m); }
 
 // The source elements spread by the broadcast conversion and the
