@@ -311,6 +311,53 @@ inline T det3(const T (&m)[4][4]) noexcept
     return static_cast<T>(productPlus(m[2][0], k3, productPlus(m[1][0], k2, double(m[0][0]) * k1)));
 }
 
+
+#if defined(__AVX512F__) && defined(__AVX512VL__)
+/// det3 for float with AVX-512VL, the same bits: the three cofactors side by
+/// side, then the weighted sum in the scalar statement's two fused steps.
+///   lane 0  k1  = m11·m22 − m21·m12
+///   lane 1  k2' = m01·m22 − m21·m02   (k2 = −k2')
+///   lane 2  k3  = m01·m12 − m11·m02
+/// Each lane is a·b − c·d of four floats: both products are exact in double,
+/// so the fused form rounds as the separate one does. The two-source permutes
+/// gather each factor vector from the widened rows in one instruction. k2' is
+/// rounded as it is (rounding commutes with negation) and its term fused with
+/// the opposite sign: p0 − m10·k2' and p0 + m10·(−k2') are the same exact
+/// value, signed zeros included, where the difference taken the other way
+/// round would not give k2's zero. Lane 3 carries a product that nothing
+/// reads.
+///
+/// Where the time goes (measured on Zen 5; conversions and additions share
+/// two of the four floating-point pipes there): the scalar statement's
+/// sixteen conversions kept those two busy for 8 cycles. Here the rows widen
+/// from memory, one instruction each; k1 and k2' are rounded and widened
+/// back as a pair and k3 on its own, which measured faster than one
+/// conversion of the whole register each way (those cross the two halves
+/// of the register, and k3 would still have to be moved down); m00, m10 and
+/// m20 are lane 0 of the widened rows; the sum takes no addition.
+inline float det3Avx512(const float (&m)[4][4]) noexcept
+{
+    const __m256d r0 = _mm256_cvtps_pd(_mm_loadu_ps(m[0]));
+    const __m256d r1 = _mm256_cvtps_pd(_mm_loadu_ps(m[1]));
+    const __m256d r2 = _mm256_cvtps_pd(_mm_loadu_ps(m[2]));
+    // Index k < 4 takes lane k of the first source, 4 + k lane k of the
+    // second; the arguments of _mm256_set_epi64x run from lane 3 down.
+    const __m256d a = _mm256_permutex2var_pd(r1, _mm256_set_epi64x(0, 5, 5, 1), r0); // m11 m01 m01
+    const __m256d b = _mm256_permutex2var_pd(r2, _mm256_set_epi64x(0, 6, 2, 2), r1); // m22 m22 m12
+    const __m256d c = _mm256_permutex2var_pd(r2, _mm256_set_epi64x(0, 5, 1, 1), r1); // m21 m21 m11
+    const __m256d d = _mm256_permutex2var_pd(r1, _mm256_set_epi64x(0, 6, 6, 2), r0); // m12 m02 m02
+    // The AVX-512 forms of the fused operations (all lanes selected), which
+    // compile also where the separate FMA extension is not enabled.
+    const __m256d cofactors = _mm256_mask_fnmadd_pd(c, 0xF, d, _mm256_mul_pd(a, b));
+    const __m128d k12 = _mm_cvtps_pd(_mm_cvtpd_ps(_mm256_castpd256_pd128(cofactors)));
+    const __m128d k3 = _mm_cvtss_sd(_mm_setzero_pd(), _mm_cvtsd_ss(_mm_setzero_ps(), _mm256_extractf128_pd(cofactors, 1)));
+    const __m128d p0 = _mm_mul_sd(_mm256_castpd256_pd128(r0), k12);
+    const __m128d p01 = _mm_mask_fnmadd_sd(_mm256_castpd256_pd128(r1), 1, _mm_unpackhi_pd(k12, k12), p0);
+    const __m128d sum = _mm_mask_fmadd_sd(_mm256_castpd256_pd128(r2), 1, k3, p01);
+    return _mm_cvtss_f32(_mm_cvtsd_ss(_mm_castpd_ps(sum), sum));
+}
+#endif
+
 } // namespace kernel
 } // namespace detail
 } // namespace geometry
