@@ -311,7 +311,6 @@ inline T det3(const T (&m)[4][4]) noexcept
     return static_cast<T>(productPlus(m[2][0], k3, productPlus(m[1][0], k2, double(m[0][0]) * k1)));
 }
 
-
 #if defined(__AVX512F__) && defined(__AVX512VL__)
 /// det3 for float with AVX-512VL, the same bits: the three cofactors side by
 /// side, then the weighted sum in the scalar statement's two fused steps.
@@ -350,7 +349,8 @@ inline float det3Avx512(const float (&m)[4][4]) noexcept
     // compile also where the separate FMA extension is not enabled.
     const __m256d cofactors = _mm256_mask_fnmadd_pd(c, 0xF, d, _mm256_mul_pd(a, b));
     const __m128d k12 = _mm_cvtps_pd(_mm_cvtpd_ps(_mm256_castpd256_pd128(cofactors)));
-    const __m128d k3 = _mm_cvtss_sd(_mm_setzero_pd(), _mm_cvtsd_ss(_mm_setzero_ps(), _mm256_extractf128_pd(cofactors, 1)));
+    const __m128d k3 =
+        _mm_cvtss_sd(_mm_setzero_pd(), _mm_cvtsd_ss(_mm_setzero_ps(), _mm256_extractf128_pd(cofactors, 1)));
     const __m128d p0 = _mm_mul_sd(_mm256_castpd256_pd128(r0), k12);
     const __m128d p01 = _mm_mask_fnmadd_sd(_mm256_castpd256_pd128(r1), 1, _mm_unpackhi_pd(k12, k12), p0);
     const __m128d sum = _mm_mask_fmadd_sd(_mm256_castpd256_pd128(r2), 1, k3, p01);
