@@ -27,13 +27,15 @@ Self& RotBase<T, Self>::setAxisAngle(const Vec3& axis, T radians) noexcept
     // One reduction for both: the same bits as cosOf(half) and sinOf(half).
     // The float class needs them only rounded to float, which a shorter
     // evaluation decides (CorrectlyRounded.h).
-    T w, s;
     if constexpr (std::is_same<T, float>::value) {
+        T w, s;
         crSinCosToFloat(Wide(half), s, w);
+        n.toQuaternion(s, w, &quaternion[0]);
     } else {
-        crSinCos(Wide(half), s, w);
+        // Both in one register, as the call returns them.
+        const SinCosPair sc = crSinCosPair(half);
+        n.toQuaternion(sc.v[0], sc.v[1], &quaternion[0]);
     }
-    n.toQuaternion(s, w, &quaternion[0]);
     return self();
 }
 
