@@ -734,7 +734,7 @@ inline Reduced reduceModerate(double x) noexcept
     const double tl = e3 - k * cw4;
     // |k|·2^-139.5 (h - cw1 - ... - cw4), |k|·2^-138.3 (rounding k·cw4) and
     // 2^-53·(2^-63 + |k|·2^-85.3) (rounding tl); nothing at all when k = 0.
-    const double ak = fromBits(bitsOf(k) & ~(u64(1) << 63)); // |k| without a branch
+    const double ak = std::fabs(k); // a sign cleared on the vector side, no trip through a general register
     return {ki, th, tl, ak * 0x1p-136 + 0x1p-116};
 }
 

@@ -20,20 +20,23 @@ namespace detail {
 template <class T, class Self>
 Self& RotBase<T, Self>::setAxisAngle(const Vec3& axis, T radians) noexcept
 {
-    // The axis is normalised before sin and cos are called: it does not
-    // depend on them and runs in their shadow.
-    const rotkernels::UnitAxis<T> n(&axis[0], Vec3::divideSignature);
     const T half = narrow<T>(Wide(radians) / 2);
     // One reduction for both: the same bits as cosOf(half) and sinOf(half).
     // The float class needs them only rounded to float, which a shorter
     // evaluation decides (CorrectlyRounded.h).
     if constexpr (std::is_same<T, float>::value) {
+        // The axis is normalised before sin and cos are called: it does not
+        // depend on them and runs in their shadow.
+        const rotkernels::UnitAxis<T> n(&axis[0], Vec3::divideSignature);
         T w, s;
         crSinCosToFloat(Wide(half), s, w);
         n.toQuaternion(s, w, &quaternion[0]);
     } else {
-        // Both in one register, as the call returns them.
+        // Both in one register, as the call returns them. The axis is
+        // normalised after the call, which then saves no values around it;
+        // its root and division still overlap the call's tail.
         const SinCosPair sc = crSinCosPair(half);
+        const rotkernels::UnitAxis<T> n(&axis[0], Vec3::divideSignature);
         n.toQuaternion(sc.v[0], sc.v[1], &quaternion[0]);
     }
     return self();
