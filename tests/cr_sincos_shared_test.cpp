@@ -124,7 +124,7 @@ TEST(CrSinCosShared, PairMatchesSingleOnRandomArguments) { expectPairsMatch(rand
 // Near every multiple of π/1024 over two turns, either sign: every table
 // entry in every quadrant, with the swap and the signs each quadrant
 // applies, and the step from one quadrant to the next. Read from the lanes
-// as crSinCosPair returns them.
+// as crSinCosPair and crSinCosToFloatLanes return them.
 TEST(CrSinCosShared, PairLanesMatchSingleAtEveryTableStep)
 {
     const double step = 3.141592653589793 / 1024;
@@ -134,6 +134,12 @@ TEST(CrSinCosShared, PairLanesMatchSingleAtEveryTableStep)
             const geometry::detail::SinCosPair p = crSinCosPair(y);
             EXPECT_PRED_FORMAT2(sameResult, p.v[0], crSin(y)) << std::hexfloat << "x = " << y;
             EXPECT_PRED_FORMAT2(sameResult, p.v[1], crCos(y)) << std::hexfloat << "x = " << y;
+            // The float lanes read the same entries with the same signs.
+            const geometry::detail::SinCosFloats f = geometry::detail::crSinCosToFloatLanes(y);
+            EXPECT_EQ(testing_support::bitsOf(f.v[0]), testing_support::bitsOf(static_cast<float>(crSin(y))))
+                << std::hexfloat << "x = " << y;
+            EXPECT_EQ(testing_support::bitsOf(f.v[1]), testing_support::bitsOf(static_cast<float>(crCos(y))))
+                << std::hexfloat << "x = " << y;
         }
     }
 }

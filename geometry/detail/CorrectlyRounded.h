@@ -59,8 +59,25 @@ void crSlerpSines(double c, double t, double (&out)[3]) noexcept;
 
 /// float(crSin(x)).
 float crSinToFloat(double x) noexcept;
-/// float(crSin(x)) and float(crCos(x)).
-void crSinCosToFloat(double x, float& sinX, float& cosX) noexcept;
+/// float(crSin(x)) in v[0] and float(crCos(x)) in v[1] of one 16-byte
+/// vector (v[2] and v[3] unspecified): one register back, as for
+/// crSinCosPair, and the lanes setAxisAngle spreads over the quaternion.
+struct SinCosFloats {
+#if defined(__GNUC__) || defined(__clang__)
+    typedef float Lanes __attribute__((vector_size(16)));
+    Lanes v;
+#else
+    float v[4];
+#endif
+};
+SinCosFloats crSinCosToFloatLanes(double x) noexcept;
+/// float(crSin(x)) and float(crCos(x)), crSinCosToFloatLanes's two values.
+inline void crSinCosToFloat(double x, float& sinX, float& cosX) noexcept
+{
+    const SinCosFloats p = crSinCosToFloatLanes(x);
+    sinX = p.v[0];
+    cosX = p.v[1];
+}
 /// Three floats in the first lanes of one 16-byte vector (the fourth is
 /// unspecified): returned in one register, where a plain array of three came
 /// back split over two and was put together through memory on both sides of

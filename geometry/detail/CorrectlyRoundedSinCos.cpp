@@ -738,6 +738,15 @@ inline Reduced reduceModerate(double x) noexcept
     return {ki, th, tl, ak * 0x1p-136 + 0x1p-116};
 }
 
+/// 2^-26 <= |x| < codyWaiteLimit, the arguments the fast paths reduce
+/// with reduceModerate, as one unsigned comparison of the bits (false for
+/// NaN and ±inf).
+[[gnu::always_inline]] inline bool moderateArgument(double x) noexcept
+{
+    const u64 ab = bitsOf(x) & ~(u64(1) << 63);
+    return ab - 0x3E50000000000000ull < bitsOf(codyWaiteLimit) - 0x3E50000000000000ull;
+}
+
 // Payne-Hanek reduction of a finite x, |x| >= codyWaiteLimit, with N words
 // of 2/π. Returns false if the fraction has no bit set in its first 64
 // (never for a double, kept for safety).
@@ -1183,10 +1192,7 @@ template <bool Fma>
 template <bool Fma>
 [[gnu::always_inline]] inline Pair sinAndCos(double x) noexcept
 {
-    const u64 ab = bitsOf(x) & ~(u64(1) << 63);
-    // 2^-26 <= |x| < 2^20 (codyWaiteLimit), as bits: false for NaN and ±inf.
-    if (ab - 0x3E50000000000000ull >= 0x4130000000000000ull - 0x3E50000000000000ull)
-        return sinAndCosRest<Fma>(x, Pair{0, 0}, 0);
+    if (!moderateArgument(x)) return sinAndCosRest<Fma>(x, Pair{0, 0}, 0);
     const Reduced r = reduceModerate(x);
     Pair fh, fl, gh, gl, up, down;
     stepLanesOf(r.k, fh, fl, gh, gl);
@@ -1429,8 +1435,7 @@ struct FloatReduced {
 
 [[gnu::always_inline]] inline bool moderateForFloat(double x) noexcept
 {
-    const u64 ab = bitsOf(x) & ~(u64(1) << 63);
-    return ab >= 0x3E50000000000000ull && fromBits(ab) < codyWaiteLimit; // false for NaN
+    return moderateArgument(x);
 }
 
 typedef double Pair2 __attribute__((vector_size(16)));
@@ -1518,6 +1523,19 @@ template <class V>
         if (!ok || !moderateForFloat(x[i])) out.v[i] = static_cast<float>(crSin(x[i]));
     }
     return out;
+}
+
+typedef float FloatPair __attribute__((vector_size(8)));
+typedef std::int32_t FloatPairBits __attribute__((vector_size(8)));
+
+/// crSinCosToFloatLanes where x is not moderate or a lane is not decided
+/// (bit i of decided for lane i): the double function for those lanes.
+[[gnu::noinline]] SinCosFloats sinCosToFloatRest(double x, SinCosFloats lanes, int decided) noexcept
+{
+    if (!moderateForFloat(x)) decided = 0;
+    if (!(decided & 1)) lanes.v[0] = static_cast<float>(crSin(x));
+    if (!(decided & 2)) lanes.v[1] = static_cast<float>(crCos(x));
+    return lanes;
 }
 
 #if GEOMETRY_CR_WIDE_SINES
@@ -1667,25 +1685,22 @@ float crSinToFloat(double x) noexcept
     return static_cast<float>(crSin(x));
 }
 
-void crSinCosToFloat(double x, float& sinX, float& cosX) noexcept
+SinCosFloats crSinCosToFloatLanes(double x) noexcept
 {
     const FloatReduced r = reduceForFloat(x);
-    DoubleDouble sinK, cosK;
-    sinCosOfStep(r.k, sinK, cosK);
     // Both in the lanes of one pair; cos x = cos kh · cos t - sin kh · sin t,
-    // (F, G) = (cos kh, -sin kh).
-    const Pair2 f = {sinK.hi, cosK.hi};
-    const Pair2 g = {cosK.hi, -sinK.hi};
-    const Pair2 th = {r.th, r.th};
-    const Pair2 stepErr = {r.err, r.err};
+    // (F, G) = (cos kh, -sin kh). Only the high parts are used.
+    Pair2 f, fLo, g, gLo;
+    stepLanesOf(r.k, f, fLo, g, gLo);
     Pair2 err;
-    const Pair2 v = floatEstimate(f, g, th, stepErr, err);
-    bool sinOk, cosOk;
-    const float s = floatIfDecided(v[0], err[0], sinOk);
-    const float c = floatIfDecided(v[1], err[1], cosOk);
-    const bool moderate = moderateForFloat(x);
-    sinX = sinOk && moderate ? s : static_cast<float>(crSin(x));
-    cosX = cosOk && moderate ? c : static_cast<float>(crCos(x));
+    const Pair2 v = floatEstimate(f, g, Pair2{r.th, r.th}, Pair2{r.err, r.err}, err);
+    // floatIfDecided on both lanes: the same conversions, the bits compared.
+    const FloatPair down = __builtin_convertvector(v - err, FloatPair);
+    const FloatPair up = __builtin_convertvector(v + err, FloatPair);
+    const FloatPairBits same = (FloatPairBits)down == (FloatPairBits)up;
+    const SinCosFloats lanes = {__builtin_shufflevector(up, up, 0, 1, 0, 1)};
+    if (moderateForFloat(x) & static_cast<bool>(same[0] & same[1])) return lanes;
+    return sinCosToFloatRest(x, lanes, static_cast<int>(same[0] & 1) | static_cast<int>(same[1] & 2));
 }
 
 FloatTriple crSin3ToFloat(double x0, double x1, double x2) noexcept

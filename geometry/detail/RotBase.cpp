@@ -21,24 +21,21 @@ template <class T, class Self>
 Self& RotBase<T, Self>::setAxisAngle(const Vec3& axis, T radians) noexcept
 {
     const T half = narrow<T>(Wide(radians) / 2);
-    // One reduction for both: the same bits as cosOf(half) and sinOf(half).
-    // The float class needs them only rounded to float, which a shorter
-    // evaluation decides (CorrectlyRounded.h).
-    if constexpr (std::is_same<T, float>::value) {
-        // The axis is normalised before sin and cos are called: it does not
-        // depend on them and runs in their shadow.
-        const rotkernels::UnitAxis<T> n(&axis[0], Vec3::divideSignature);
-        T w, s;
-        crSinCosToFloat(Wide(half), s, w);
-        n.toQuaternion(s, w, &quaternion[0]);
-    } else {
-        // Both in one register, as the call returns them. The axis is
-        // normalised after the call, which then saves no values around it;
-        // its root and division still overlap the call's tail.
-        const SinCosPair sc = crSinCosPair(half);
-        const rotkernels::UnitAxis<T> n(&axis[0], Vec3::divideSignature);
-        n.toQuaternion(sc.v[0], sc.v[1], &quaternion[0]);
-    }
+    // One reduction for both: the same bits as sinOf(half) and cosOf(half),
+    // back in the lanes of one register. The float class needs them only
+    // rounded to float, which a shorter evaluation decides
+    // (CorrectlyRounded.h).
+    const auto sc = [half] {
+        if constexpr (std::is_same<T, float>::value) {
+            return crSinCosToFloatLanes(Wide(half));
+        } else {
+            return crSinCosPair(half);
+        }
+    }();
+    // The axis is normalised after the call, so that no value has to be
+    // saved around it; its root and division still overlap the call's tail.
+    const rotkernels::UnitAxis<T> n(&axis[0], Vec3::divideSignature);
+    n.toQuaternionFromLanes(sc.v, &quaternion[0]);
     return self();
 }
 
