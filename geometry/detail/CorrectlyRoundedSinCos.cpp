@@ -1429,7 +1429,7 @@ struct FloatReduced {
     const double k = shifted - 0x1.8p52;
     const int ki = static_cast<int>(static_cast<std::int32_t>(static_cast<u32>(bitsOf(shifted))));
     const double th = (x - k * cw1) - k * cw23;
-    const double ak = fromBits(bitsOf(k) & ~(u64(1) << 63));
+    const double ak = std::fabs(k); // as in reduceModerate
     return {ki, th, ak * floatStepBound};
 }
 
