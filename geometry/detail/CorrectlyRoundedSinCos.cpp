@@ -1525,8 +1525,23 @@ template <class V>
     return out;
 }
 
-typedef float FloatPair __attribute__((vector_size(8)));
-typedef std::int32_t FloatPairBits __attribute__((vector_size(8)));
+typedef SinCosFloats::Lanes FloatLanes;
+typedef std::int32_t FloatLaneBits __attribute__((vector_size(16)));
+
+/// Both lanes of v rounded to float, in lanes 0 and 1 (and again in 2 and
+/// 3 where the conversion does not clear them).
+[[gnu::always_inline]] inline FloatLanes toFloatLanes(Pair2 v) noexcept
+{
+#if defined(__x86_64__)
+    // One conversion of two lanes: the generic form below is widened to a
+    // four-lane conversion where 256-bit registers exist.
+    return (FloatLanes)_mm_cvtpd_ps((__m128d)v);
+#else
+    typedef float FloatPair __attribute__((vector_size(8)));
+    const FloatPair f = __builtin_convertvector(v, FloatPair);
+    return __builtin_shufflevector(f, f, 0, 1, 0, 1);
+#endif
+}
 
 /// crSinCosToFloatLanes where x is not moderate or a lane is not decided
 /// (bit i of decided for lane i): the double function for those lanes.
@@ -1695,10 +1710,10 @@ SinCosFloats crSinCosToFloatLanes(double x) noexcept
     Pair2 err;
     const Pair2 v = floatEstimate(f, g, Pair2{r.th, r.th}, Pair2{r.err, r.err}, err);
     // floatIfDecided on both lanes: the same conversions, the bits compared.
-    const FloatPair down = __builtin_convertvector(v - err, FloatPair);
-    const FloatPair up = __builtin_convertvector(v + err, FloatPair);
-    const FloatPairBits same = (FloatPairBits)down == (FloatPairBits)up;
-    const SinCosFloats lanes = {__builtin_shufflevector(up, up, 0, 1, 0, 1)};
+    const FloatLanes down = toFloatLanes(v - err);
+    const FloatLanes up = toFloatLanes(v + err);
+    const FloatLaneBits same = (FloatLaneBits)down == (FloatLaneBits)up;
+    const SinCosFloats lanes = {up};
     if (moderateForFloat(x) & static_cast<bool>(same[0] & same[1])) return lanes;
     return sinCosToFloatRest(x, lanes, static_cast<int>(same[0] & 1) | static_cast<int>(same[1] & 2));
 }

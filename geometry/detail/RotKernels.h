@@ -549,6 +549,18 @@ public:
     template <class Lanes>
     void toQuaternionFromLanes(Lanes sc, T* out) const noexcept
     {
+#ifdef GEOMETRY_ROTKERNELS_SSE2
+        if constexpr (std::is_same<T, double>::value) {
+            // (n0·s, n1·s) and (n2·s, w) as two 16-byte stores: left to
+            // itself the compiler joins the four into one 32-byte store
+            // where 256-bit registers exist, and then realigns the stack of
+            // setAxisAngle for it.
+            const __m128d v = (__m128d)sc;
+            _mm_storeu_pd(out, _mm_mul_pd(_mm_set_pd(n[1], n[0]), _mm_unpacklo_pd(v, v)));
+            _mm_storeu_pd(out + 2, _mm_move_sd(v, _mm_mul_sd(_mm_set_sd(n[2]), v)));
+            return;
+        }
+#endif
         toQuaternion(sc[0], sc[1], out);
     }
 
