@@ -26,6 +26,7 @@ using geometry::detail::crCos;
 using geometry::detail::crSin;
 using geometry::detail::crSin3;
 using geometry::detail::crSinCos;
+using geometry::detail::crSinCosPair;
 using geometry::detail::crSlerpSines;
 using testing_support::describe;
 
@@ -119,6 +120,29 @@ void expectTriplesMatch(const std::vector<double>& xs)
 TEST(CrSinCosShared, PairMatchesSingleOnEdgeArguments) { expectPairsMatch(edgeArguments()); }
 
 TEST(CrSinCosShared, PairMatchesSingleOnRandomArguments) { expectPairsMatch(randomArguments(100000)); }
+
+// Near every multiple of π/1024 over two turns, either sign: every table
+// entry in every quadrant, with the swap and the signs each quadrant
+// applies, and the step from one quadrant to the next. Read from the lanes
+// as crSinCosPair and crSinCosToFloatLanes return them.
+TEST(CrSinCosShared, PairLanesMatchSingleAtEveryTableStep)
+{
+    const double step = 3.141592653589793 / 1024;
+    for (int j = -4096; j <= 4096; ++j) {
+        const double x = j * step;
+        for (const double y : {x, std::nextafter(x, -1e9), std::nextafter(x, 1e9), x + step / 3}) {
+            const geometry::detail::SinCosPair p = crSinCosPair(y);
+            EXPECT_PRED_FORMAT2(sameResult, p.v[0], crSin(y)) << std::hexfloat << "x = " << y;
+            EXPECT_PRED_FORMAT2(sameResult, p.v[1], crCos(y)) << std::hexfloat << "x = " << y;
+            // The float lanes read the same entries with the same signs.
+            const geometry::detail::SinCosFloats f = geometry::detail::crSinCosToFloatLanes(y);
+            EXPECT_EQ(testing_support::bitsOf(f.v[0]), testing_support::bitsOf(static_cast<float>(crSin(y))))
+                << std::hexfloat << "x = " << y;
+            EXPECT_EQ(testing_support::bitsOf(f.v[1]), testing_support::bitsOf(static_cast<float>(crCos(y))))
+                << std::hexfloat << "x = " << y;
+        }
+    }
+}
 
 TEST(CrSinCosShared, TripleMatchesSingleOnEdgeArguments) { expectTriplesMatch(edgeArguments()); }
 

@@ -16,9 +16,29 @@ namespace detail {
 double crSin(double x) noexcept;
 /// cos(x) rounded to nearest; NaN and infinities give NaN.
 double crCos(double x) noexcept;
-/// sin(x) and cos(x), each exactly as crSin and crCos give it, sharing the
-/// argument reduction.
-void crSinCos(double x, double& sinX, double& cosX) noexcept;
+/// sin(x) and cos(x) in the lanes of one 16-byte vector, v[0] the sine and
+/// v[1] the cosine, each exactly as crSin and crCos give it, sharing the
+/// argument reduction. Both come back in one register: through two
+/// references they were stored by the callee and loaded again by the caller,
+/// on setAxisAngle's critical path.
+struct SinCosPair {
+#if defined(__GNUC__) || defined(__clang__)
+    typedef double Lanes __attribute__((vector_size(16)));
+    Lanes v;
+#else
+    // Other compilers only read this header (the library is built with GCC
+    // or Clang).
+    double v[2];
+#endif
+};
+SinCosPair crSinCosPair(double x) noexcept;
+/// crSinCosPair's two values.
+inline void crSinCos(double x, double& sinX, double& cosX) noexcept
+{
+    const SinCosPair p = crSinCosPair(x);
+    sinX = p.v[0];
+    cosX = p.v[1];
+}
 /// out[i] = crSin(x[i]) for three arguments, evaluated side by side.
 void crSin3(const double (&x)[3], double (&out)[3]) noexcept;
 /// acos(x) rounded to nearest, in [0, π]; NaN and |x| > 1 give NaN.
@@ -39,8 +59,25 @@ void crSlerpSines(double c, double t, double (&out)[3]) noexcept;
 
 /// float(crSin(x)).
 float crSinToFloat(double x) noexcept;
-/// float(crSin(x)) and float(crCos(x)).
-void crSinCosToFloat(double x, float& sinX, float& cosX) noexcept;
+/// float(crSin(x)) in v[0] and float(crCos(x)) in v[1] of one 16-byte
+/// vector (v[2] and v[3] unspecified): one register back, as for
+/// crSinCosPair, and the lanes setAxisAngle spreads over the quaternion.
+struct SinCosFloats {
+#if defined(__GNUC__) || defined(__clang__)
+    typedef float Lanes __attribute__((vector_size(16)));
+    Lanes v;
+#else
+    float v[4];
+#endif
+};
+SinCosFloats crSinCosToFloatLanes(double x) noexcept;
+/// float(crSin(x)) and float(crCos(x)), crSinCosToFloatLanes's two values.
+inline void crSinCosToFloat(double x, float& sinX, float& cosX) noexcept
+{
+    const SinCosFloats p = crSinCosToFloatLanes(x);
+    sinX = p.v[0];
+    cosX = p.v[1];
+}
 /// Three floats in the first lanes of one 16-byte vector (the fourth is
 /// unspecified): returned in one register, where a plain array of three came
 /// back split over two and was put together through memory on both sides of

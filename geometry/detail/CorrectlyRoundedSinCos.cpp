@@ -734,8 +734,17 @@ inline Reduced reduceModerate(double x) noexcept
     const double tl = e3 - k * cw4;
     // |k|·2^-139.5 (h - cw1 - ... - cw4), |k|·2^-138.3 (rounding k·cw4) and
     // 2^-53·(2^-63 + |k|·2^-85.3) (rounding tl); nothing at all when k = 0.
-    const double ak = fromBits(bitsOf(k) & ~(u64(1) << 63)); // |k| without a branch
+    const double ak = std::fabs(k); // a sign cleared on the vector side, no trip through a general register
     return {ki, th, tl, ak * 0x1p-136 + 0x1p-116};
+}
+
+/// 2^-26 <= |x| < codyWaiteLimit, the arguments the fast paths reduce
+/// with reduceModerate, as one unsigned comparison of the bits (false for
+/// NaN and ±inf).
+[[gnu::always_inline]] inline bool moderateArgument(double x) noexcept
+{
+    const u64 ab = bitsOf(x) & ~(u64(1) << 63);
+    return ab - 0x3E50000000000000ull < bitsOf(codyWaiteLimit) - 0x3E50000000000000ull;
 }
 
 // Payne-Hanek reduction of a finite x, |x| >= codyWaiteLimit, with N words
@@ -888,21 +897,17 @@ template <bool Fma>
 typedef double Pair __attribute__((vector_size(16)));
 typedef std::int64_t PairBits __attribute__((vector_size(16)));
 
-/// For lanes i = 0, 1: out[i] = F_i + G_i·t_i + F_i·(cos t_i - 1) +
-/// G_i·(sin t_i - t_i) rounded, if the error bound decides its rounding
-/// (decided[i] true), with t_i = r_i.th + r_i.tl and (F_i, G_i) the table
+/// For lanes i = 0, 1: up[i] = F_i + G_i·t_i + F_i·(cos t_i - 1) +
+/// G_i·(sin t_i - t_i) + E_i and down[i] the same with -E_i, each rounded;
+/// the error bound E decides the rounding of lane i where they are equal,
+/// and up[i] is then the result. t_i = th_i + tl_i, (F_i, G_i) the table
 /// values as combine takes them. With Fma, G·t is rounded whole and its
 /// exact error taken lane by lane by a fused multiply-add, as combine<true>
 /// does: no splits, and G·t starts as soon as the table entry arrives.
 template <bool Fma>
-[[gnu::always_inline]] inline void evaluatePair(const DoubleDouble& f0, const DoubleDouble& g0, const Reduced& r0,
-                                                const DoubleDouble& f1, const DoubleDouble& g1, const Reduced& r1,
-                                                double (&out)[2], bool (&decided)[2]) noexcept
+[[gnu::always_inline]] inline void evaluateLanes(Pair fh, Pair fl, Pair gh, Pair gl, Pair th, Pair tl, Pair absError,
+                                                 Pair& up, Pair& down) noexcept
 {
-    const Pair fh = {f0.hi, f1.hi}, fl = {f0.lo, f1.lo};
-    const Pair gh = {g0.hi, g1.hi}, gl = {g0.lo, g1.lo};
-    const Pair th = {r0.th, r1.th}, tl = {r0.tl, r1.tl};
-    const Pair absError = {r0.absError, r1.absError};
     const PairBits magnitude = {0x7FFFFFFFFFFFFFFF, 0x7FFFFFFFFFFFFFFF};
 
     const Pair t2 = th * th;
@@ -935,12 +940,56 @@ template <bool Fma>
     const Pair vHi = sHi + lo;
     const Pair vLo = lo - (vHi - sHi);
     const Pair err = bound + absError;
-    const Pair up = vHi + (vLo + err);
-    const Pair down = vHi + (vLo - err);
+    up = vHi + (vLo + err);
+    down = vHi + (vLo - err);
+}
+
+/// evaluateLanes for two table values and reductions given apart: out[i]
+/// the result of lane i, decided[i] whether the bound decides it.
+template <bool Fma>
+[[gnu::always_inline]] inline void evaluatePair(const DoubleDouble& f0, const DoubleDouble& g0, const Reduced& r0,
+                                                const DoubleDouble& f1, const DoubleDouble& g1, const Reduced& r1,
+                                                double (&out)[2], bool (&decided)[2]) noexcept
+{
+    Pair up, down;
+    evaluateLanes<Fma>(Pair{f0.hi, f1.hi}, Pair{f0.lo, f1.lo}, Pair{g0.hi, g1.hi}, Pair{g0.lo, g1.lo},
+                       Pair{r0.th, r1.th}, Pair{r0.tl, r1.tl}, Pair{r0.absError, r1.absError}, up, down);
     out[0] = up[0];
     out[1] = up[1];
     decided[0] = up[0] == down[0];
     decided[1] = up[1] == down[1];
+}
+
+// The signs sinCosOfStep gives the entries, by quadrant, for the lanes
+// (sin, cos): F = (sin kh, cos kh) and G = (cos kh, -sin kh).
+constexpr u64 signBit = u64(1) << 63;
+alignas(16) constexpr u64 quadrantSigns[4][2][2] = {
+    {{0, 0}, {0, signBit}},
+    {{0, signBit}, {signBit, signBit}},
+    {{signBit, signBit}, {signBit, 0}},
+    {{signBit, 0}, {0, 0}},
+};
+
+/// sinCosOfStep's values for both lanes of sinAndCos, hi and lo parts
+/// apart: each entry (hi, lo) loaded whole, the lanes sorted by shuffles and
+/// the signs applied from quadrantSigns, with no trip through general
+/// registers.
+[[gnu::always_inline]] inline void stepLanesOf(int k, Pair& fh, Pair& fl, Pair& gh, Pair& gl) noexcept
+{
+    const unsigned q = (static_cast<unsigned>(k) >> 9) & 3u;
+    const int j = k & 511;
+    const int odd = static_cast<int>(q & 1u);
+    const int sinIndex = j + odd * (512 - 2 * j); // as in sinCosOfStep
+    Pair s, c;
+    PairBits fSign, gSign;
+    std::memcpy(&s, sinTable[sinIndex], sizeof s);
+    std::memcpy(&c, sinTable[512 - sinIndex], sizeof c);
+    std::memcpy(&fSign, quadrantSigns[q][0], sizeof fSign);
+    std::memcpy(&gSign, quadrantSigns[q][1], sizeof gSign);
+    fh = (Pair)((PairBits)__builtin_shufflevector(s, c, 0, 2) ^ fSign);
+    fl = (Pair)((PairBits)__builtin_shufflevector(s, c, 1, 3) ^ fSign);
+    gh = (Pair)((PairBits)__builtin_shufflevector(c, s, 0, 2) ^ gSign);
+    gl = (Pair)((PairBits)__builtin_shufflevector(c, s, 1, 3) ^ gSign);
 }
 
 // ---- Slow path: fixed point with an integer limb and 256 fraction bits.
@@ -1105,39 +1154,52 @@ template <bool Cosine, bool Fma>
 }
 
 // Both functions of one argument: one reduction, then sin and cos in the two
-// lanes of evaluatePair, each result through its own rounding test (and,
+// lanes of evaluateLanes, each result through its own rounding test (and,
 // where that fails, its own slow path). A result that passes the test is
 // the correctly rounded one, as is the slow path's: the same bits as crSin
 // and crCos give.
+//
+// The usual case (2^-26 <= |x| < 2^20, both lanes decided) runs in
+// sinAndCos without a stack frame or a call; every other goes to
+// sinAndCosRest.
+
+/// sinAndCos outside its usual case: lanes, where given, are the fast
+/// evaluation's results and decided its verdicts (bit i for lane i).
 template <bool Fma>
-[[gnu::always_inline]] inline void sinAndCos(double x, double& sinX, double& cosX) noexcept
+[[gnu::noinline]] Pair sinAndCosRest(double x, Pair lanes, int decided) noexcept
 {
     const u64 ab = bitsOf(x) & ~(u64(1) << 63);
     if (ab >= 0x7FF0000000000000ull) { // NaN for NaN and ±inf
-        sinX = x - x;
-        cosX = sinX;
-        return;
+        const double nan = x - x;
+        return Pair{nan, nan};
     }
-    if (ab < 0x3E50000000000000ull) { // |x| < 2^-26: sin x rounds to x
-        sinX = x;
-        cosX = sinCos<true, Fma>(x);
-        return;
+    if (ab < 0x3E50000000000000ull) // |x| < 2^-26: sin x rounds to x
+        return Pair{x, sinCos<true, Fma>(x)};
+    if (fromBits(ab) >= codyWaiteLimit) {
+        Reduced r;
+        if (!reduceLarge(x, r)) return Pair{slowSinCos(x, false), slowSinCos(x, true)};
+        Pair fh, fl, gh, gl, down;
+        stepLanesOf(r.k, fh, fl, gh, gl);
+        evaluateLanes<Fma>(fh, fl, gh, gl, Pair{r.th, r.th}, Pair{r.tl, r.tl}, Pair{r.absError, r.absError}, lanes,
+                           down);
+        decided = (lanes[0] == down[0] ? 1 : 0) | (lanes[1] == down[1] ? 2 : 0);
     }
-    Reduced r;
-    if (fromBits(ab) < codyWaiteLimit) {
-        r = reduceModerate(x);
-    } else if (!reduceLarge(x, r)) {
-        sinX = slowSinCos(x, false);
-        cosX = slowSinCos(x, true);
-        return;
-    }
-    double out[2];
-    bool decided[2];
-    DoubleDouble sinK, cosK;
-    sinCosOfStep(r.k, sinK, cosK);
-    evaluatePair<Fma>(sinK, cosK, r, cosK, negated(sinK), r, out, decided);
-    sinX = decided[0] ? out[0] : slowSinCos(x, false);
-    cosX = decided[1] ? out[1] : slowSinCos(x, true);
+    if (!(decided & 1)) lanes[0] = slowSinCos(x, false);
+    if (!(decided & 2)) lanes[1] = slowSinCos(x, true);
+    return lanes;
+}
+
+template <bool Fma>
+[[gnu::always_inline]] inline Pair sinAndCos(double x) noexcept
+{
+    if (!moderateArgument(x)) return sinAndCosRest<Fma>(x, Pair{0, 0}, 0);
+    const Reduced r = reduceModerate(x);
+    Pair fh, fl, gh, gl, up, down;
+    stepLanesOf(r.k, fh, fl, gh, gl);
+    evaluateLanes<Fma>(fh, fl, gh, gl, Pair{r.th, r.th}, Pair{r.tl, r.tl}, Pair{r.absError, r.absError}, up, down);
+    const PairBits same = up == down;
+    if (same[0] & same[1]) return up;
+    return sinAndCosRest<Fma>(x, up, static_cast<int>(same[0] & 1) | static_cast<int>(same[1] & 2));
 }
 
 // Three sines at once, for arguments that take the Cody-Waite reduction
@@ -1367,14 +1429,13 @@ struct FloatReduced {
     const double k = shifted - 0x1.8p52;
     const int ki = static_cast<int>(static_cast<std::int32_t>(static_cast<u32>(bitsOf(shifted))));
     const double th = (x - k * cw1) - k * cw23;
-    const double ak = fromBits(bitsOf(k) & ~(u64(1) << 63));
+    const double ak = std::fabs(k); // as in reduceModerate
     return {ki, th, ak * floatStepBound};
 }
 
 [[gnu::always_inline]] inline bool moderateForFloat(double x) noexcept
 {
-    const u64 ab = bitsOf(x) & ~(u64(1) << 63);
-    return ab >= 0x3E50000000000000ull && fromBits(ab) < codyWaiteLimit; // false for NaN
+    return moderateArgument(x);
 }
 
 typedef double Pair2 __attribute__((vector_size(16)));
@@ -1464,6 +1525,34 @@ template <class V>
     return out;
 }
 
+typedef SinCosFloats::Lanes FloatLanes;
+typedef std::int32_t FloatLaneBits __attribute__((vector_size(16)));
+
+/// Both lanes of v rounded to float, in lanes 0 and 1 (and again in 2 and
+/// 3 where the conversion does not clear them).
+[[gnu::always_inline]] inline FloatLanes toFloatLanes(Pair2 v) noexcept
+{
+#if defined(__x86_64__)
+    // One conversion of two lanes: the generic form below is widened to a
+    // four-lane conversion where 256-bit registers exist.
+    return (FloatLanes)_mm_cvtpd_ps((__m128d)v);
+#else
+    typedef float FloatPair __attribute__((vector_size(8)));
+    const FloatPair f = __builtin_convertvector(v, FloatPair);
+    return __builtin_shufflevector(f, f, 0, 1, 0, 1);
+#endif
+}
+
+/// crSinCosToFloatLanes where x is not moderate or a lane is not decided
+/// (bit i of decided for lane i): the double function for those lanes.
+[[gnu::noinline]] SinCosFloats sinCosToFloatRest(double x, SinCosFloats lanes, int decided) noexcept
+{
+    if (!moderateForFloat(x)) decided = 0;
+    if (!(decided & 1)) lanes.v[0] = static_cast<float>(crSin(x));
+    if (!(decided & 2)) lanes.v[1] = static_cast<float>(crCos(x));
+    return lanes;
+}
+
 #if GEOMETRY_CR_WIDE_SINES
 typedef double Quad __attribute__((vector_size(32)));
 typedef std::int64_t QuadBits __attribute__((vector_size(32)));
@@ -1534,7 +1623,7 @@ GEOMETRY_TARGET_WIDE void slerpSinesWide(double c, double t, double (&out)[3]) n
 #if GEOMETRY_FMA_DISPATCH
 GEOMETRY_TARGET_FMA double sinWithFma(double x) noexcept { return sinCos<false, true>(x); }
 GEOMETRY_TARGET_FMA double cosWithFma(double x) noexcept { return sinCos<true, true>(x); }
-GEOMETRY_TARGET_FMA void sinAndCosWithFma(double x, double& s, double& c) noexcept { sinAndCos<true>(x, s, c); }
+GEOMETRY_TARGET_FMA Pair sinAndCosWithFma(double x) noexcept { return sinAndCos<true>(x); }
 GEOMETRY_TARGET_FMA void threeSinesWithFma(const double (&x)[3], double (&out)[3]) noexcept
 {
     threeSines<true>(x, out);
@@ -1569,12 +1658,12 @@ double crCos(double x) noexcept
     return sinCos<true, GEOMETRY_FMA_NATIVE != 0>(x);
 }
 
-void crSinCos(double x, double& sinX, double& cosX) noexcept
+SinCosPair crSinCosPair(double x) noexcept
 {
 #if GEOMETRY_FMA_DISPATCH
-    if (useFma) return sinAndCosWithFma(x, sinX, cosX);
+    if (useFma) return {sinAndCosWithFma(x)};
 #endif
-    sinAndCos<GEOMETRY_FMA_NATIVE != 0>(x, sinX, cosX);
+    return {sinAndCos<GEOMETRY_FMA_NATIVE != 0>(x)};
 }
 
 void crSin3(const double (&x)[3], double (&out)[3]) noexcept
@@ -1611,25 +1700,22 @@ float crSinToFloat(double x) noexcept
     return static_cast<float>(crSin(x));
 }
 
-void crSinCosToFloat(double x, float& sinX, float& cosX) noexcept
+SinCosFloats crSinCosToFloatLanes(double x) noexcept
 {
     const FloatReduced r = reduceForFloat(x);
-    DoubleDouble sinK, cosK;
-    sinCosOfStep(r.k, sinK, cosK);
     // Both in the lanes of one pair; cos x = cos kh · cos t - sin kh · sin t,
-    // (F, G) = (cos kh, -sin kh).
-    const Pair2 f = {sinK.hi, cosK.hi};
-    const Pair2 g = {cosK.hi, -sinK.hi};
-    const Pair2 th = {r.th, r.th};
-    const Pair2 stepErr = {r.err, r.err};
+    // (F, G) = (cos kh, -sin kh). Only the high parts are used.
+    Pair2 f, fLo, g, gLo;
+    stepLanesOf(r.k, f, fLo, g, gLo);
     Pair2 err;
-    const Pair2 v = floatEstimate(f, g, th, stepErr, err);
-    bool sinOk, cosOk;
-    const float s = floatIfDecided(v[0], err[0], sinOk);
-    const float c = floatIfDecided(v[1], err[1], cosOk);
-    const bool moderate = moderateForFloat(x);
-    sinX = sinOk && moderate ? s : static_cast<float>(crSin(x));
-    cosX = cosOk && moderate ? c : static_cast<float>(crCos(x));
+    const Pair2 v = floatEstimate(f, g, Pair2{r.th, r.th}, Pair2{r.err, r.err}, err);
+    // floatIfDecided on both lanes: the same conversions, the bits compared.
+    const FloatLanes down = toFloatLanes(v - err);
+    const FloatLanes up = toFloatLanes(v + err);
+    const FloatLaneBits same = (FloatLaneBits)down == (FloatLaneBits)up;
+    const SinCosFloats lanes = {up};
+    if (moderateForFloat(x) & static_cast<bool>(same[0] & same[1])) return lanes;
+    return sinCosToFloatRest(x, lanes, static_cast<int>(same[0] & 1) | static_cast<int>(same[1] & 2));
 }
 
 FloatTriple crSin3ToFloat(double x0, double x1, double x2) noexcept

@@ -20,20 +20,22 @@ namespace detail {
 template <class T, class Self>
 Self& RotBase<T, Self>::setAxisAngle(const Vec3& axis, T radians) noexcept
 {
-    // The axis is normalised before sin and cos are called: it does not
-    // depend on them and runs in their shadow.
-    const rotkernels::UnitAxis<T> n(&axis[0], Vec3::divideSignature);
     const T half = narrow<T>(Wide(radians) / 2);
-    // One reduction for both: the same bits as cosOf(half) and sinOf(half).
-    // The float class needs them only rounded to float, which a shorter
-    // evaluation decides (CorrectlyRounded.h).
-    T w, s;
-    if constexpr (std::is_same<T, float>::value) {
-        crSinCosToFloat(Wide(half), s, w);
-    } else {
-        crSinCos(Wide(half), s, w);
-    }
-    n.toQuaternion(s, w, &quaternion[0]);
+    // One reduction for both: the same bits as sinOf(half) and cosOf(half),
+    // back in the lanes of one register. The float class needs them only
+    // rounded to float, which a shorter evaluation decides
+    // (CorrectlyRounded.h).
+    const auto sc = [half] {
+        if constexpr (std::is_same<T, float>::value) {
+            return crSinCosToFloatLanes(Wide(half));
+        } else {
+            return crSinCosPair(half);
+        }
+    }();
+    // The axis is normalised after the call, so that no value has to be
+    // saved around it; its root and division still overlap the call's tail.
+    const rotkernels::UnitAxis<T> n(&axis[0], Vec3::divideSignature);
+    n.toQuaternionFromLanes(sc.v, &quaternion[0]);
     return self();
 }
 

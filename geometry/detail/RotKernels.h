@@ -545,6 +545,24 @@ public:
         out[2] = productOf(n[2], s);
         out[3] = w;
     }
+    /// The same with s and w in the first two lanes of sc.
+    template <class Lanes>
+    void toQuaternionFromLanes(Lanes sc, T* out) const noexcept
+    {
+#ifdef GEOMETRY_ROTKERNELS_SSE2
+        if constexpr (std::is_same<T, double>::value) {
+            // (n0·s, n1·s) and (n2·s, w) as two 16-byte stores: left to
+            // itself the compiler joins the four into one 32-byte store
+            // where 256-bit registers exist, and then realigns the stack of
+            // setAxisAngle for it.
+            const __m128d v = (__m128d)sc;
+            _mm_storeu_pd(out, _mm_mul_pd(_mm_set_pd(n[1], n[0]), _mm_unpacklo_pd(v, v)));
+            _mm_storeu_pd(out + 2, _mm_move_sd(v, _mm_mul_sd(_mm_set_sd(n[2]), v)));
+            return;
+        }
+#endif
+        toQuaternion(sc[0], sc[1], out);
+    }
 
 private:
     T n[3];
@@ -568,6 +586,17 @@ public:
         // (q0, q1, q2, w) from (q2, q2, w, w).
         _mm_storeu_ps(
             out, _mm_shuffle_ps(q, _mm_shuffle_ps(q, _mm_set_ss(w), _MM_SHUFFLE(0, 0, 2, 2)), _MM_SHUFFLE(2, 0, 1, 0)));
+    }
+    /// The same with s and w in the first two lanes of sc: both stay in the
+    /// vector register they arrive in.
+    template <class Lanes>
+    void toQuaternionFromLanes(Lanes sc, float* out) const noexcept
+    {
+        const __m128 v = (__m128)sc;
+        const __m128 q = _mm_mul_ps(n, _mm_shuffle_ps(v, v, _MM_SHUFFLE(0, 0, 0, 0)));
+        // (q0, q1, q2, w) from (q2, q2, w, w).
+        _mm_storeu_ps(out,
+                      _mm_shuffle_ps(q, _mm_shuffle_ps(q, v, _MM_SHUFFLE(1, 1, 2, 2)), _MM_SHUFFLE(2, 0, 1, 0)));
     }
 
 private:
