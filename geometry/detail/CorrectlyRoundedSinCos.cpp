@@ -1433,10 +1433,7 @@ struct FloatReduced {
     return {ki, th, ak * floatStepBound};
 }
 
-[[gnu::always_inline]] inline bool moderateForFloat(double x) noexcept
-{
-    return moderateArgument(x);
-}
+[[gnu::always_inline]] inline bool moderateForFloat(double x) noexcept { return moderateArgument(x); }
 
 typedef double Pair2 __attribute__((vector_size(16)));
 
