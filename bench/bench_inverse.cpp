@@ -22,6 +22,21 @@ void inverseGeneral(benchmark::State& state)
     bench::cycle(state, [&](std::size_t i) { benchmark::DoNotOptimize(a[i].inverse()); });
 }
 
+// One inverse after another, each taking the one before as its input: the
+// time of a call from its input to its result, where the rows above let
+// independent calls overlap. The inverse of the inverse is close to the
+// matrix again, so the chain stays on the general path with moderate values.
+template <class Mat44>
+void inverseGeneralChain(benchmark::State& state)
+{
+    const auto a = bench::generalMatrices<Mat44>(8);
+    Mat44 x = a[0];
+    for (auto _ : state) {
+        x = x.inverse();
+        benchmark::DoNotOptimize(x);
+    }
+}
+
 template <class Mat44>
 void det4(benchmark::State& state)
 {
@@ -62,6 +77,8 @@ BENCHMARK_TEMPLATE(inverseAffine, SbMat44f);
 BENCHMARK_TEMPLATE(inverseAffine, SbMat44d);
 BENCHMARK_TEMPLATE(inverseGeneral, SbMat44f);
 BENCHMARK_TEMPLATE(inverseGeneral, SbMat44d);
+BENCHMARK_TEMPLATE(inverseGeneralChain, SbMat44f);
+BENCHMARK_TEMPLATE(inverseGeneralChain, SbMat44d);
 BENCHMARK_TEMPLATE(det4, SbMat44f);
 BENCHMARK_TEMPLATE(det4, SbMat44d);
 

@@ -1346,7 +1346,10 @@ TYPED_TEST(FastPathInverse, PivotQuotientsAFewUlpsApart)
 // one the larger, at every pair of rows of every step: far apart for the
 // rounding, but close enough for a kernel that guesses the order from
 // approximate reciprocals (about 14 bits) to guess wrongly, which its check
-// must catch.
+// must catch. The gap is made once in the head and once in the magnitudes
+// right of it (all scaled alike), so that a guess fooled by either part
+// of the quotient is met: with only the head moved, a guess from the
+// reciprocal of the rest of the row would compare two equal reciprocals.
 template <class M>
 std::vector<M> quotientsCloserThanApproximations(int (&found)[2])
 {
@@ -1359,15 +1362,22 @@ std::vector<M> quotientsCloserThanApproximations(int (&found)[2])
     forEveryCandidatePair([&](int step, int first, int second, int want) {
         // want 1: the later row's quotient is the larger.
         for (const int gap : gaps) {
-            Arr<T> a;
-            candidatePair(a, rng, u, step, first, second);
-            const double scale = want == 1 ? 1 + std::ldexp(1.0, -gap) : 1 - std::ldexp(1.0, -gap);
-            a[second][step] = static_cast<T>(a[second][step] * scale);
-            const T q0 = pivotQuotient(a, first, step);
-            const T q1 = pivotQuotient(a, second, step);
-            if (q0 == q1 || (q1 > q0) != (want == 1)) continue;
-            ++found[want];
-            out.push_back(fromArray<M>(a));
+            for (const bool inHead : {true, false}) {
+                Arr<T> a;
+                candidatePair(a, rng, u, step, first, second);
+                // A larger head or a smaller rest makes the quotient larger.
+                const double scale = (want == 1) == inHead ? 1 + std::ldexp(1.0, -gap) : 1 - std::ldexp(1.0, -gap);
+                if (inHead) {
+                    a[second][step] = static_cast<T>(a[second][step] * scale);
+                } else {
+                    for (int k = step + 1; k < 4; ++k) a[second][k] = static_cast<T>(a[second][k] * scale);
+                }
+                const T q0 = pivotQuotient(a, first, step);
+                const T q1 = pivotQuotient(a, second, step);
+                if (q0 == q1 || (q1 > q0) != (want == 1)) continue;
+                ++found[want];
+                out.push_back(fromArray<M>(a));
+            }
         }
     });
     return out;
@@ -1378,9 +1388,10 @@ TYPED_TEST(FastPathInverse, PivotQuotientsCloserThanApproximations)
     using M = TypeParam;
     int found[2];
     const std::vector<M> cases = quotientsCloserThanApproximations<M>(found);
-    // Seven gaps per step, pair of rows and direction.
-    EXPECT_EQ(found[0], 70);
-    EXPECT_EQ(found[1], 70);
+    // Seven gaps, each made in the head and in the rest, per step, pair of
+    // rows and direction.
+    EXPECT_EQ(found[0], 140);
+    EXPECT_EQ(found[1], 140);
     expectEveryInversePathMatchesTheModel(cases);
 }
 

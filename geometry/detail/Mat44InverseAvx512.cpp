@@ -23,14 +23,17 @@
 // - the search runs on registers that hold the pivot column, and the
 //   others' magnitudes, alike in every part;
 // - each candidate's key is its head times the approximate reciprocal of
-//   its sum, with its lane number in the lowest bits (rows that were pivots
-//   keep only the lane number); the largest key, reduced within each part,
-//   is the permute index that spreads the pivot row within every column's
-//   part. The quotients themselves, divided beside the chain, check the
-//   choice: it must be a candidate with a quotient above 0 (which keeps out
-//   NaN) that no other candidate's quotient reaches. Near ties, which the
-//   approximation or the lane bits may order wrongly, and ties go to the
-//   scalar kernel;
+//   the rest of its sum (the magnitudes right of the head), with its lane
+//   number in the lowest bits (rows that were pivots keep only the lane
+//   number). head / (head + rest) orders as head / rest does, and the rest
+//   is one addition shorter on the path from step to step than the sum,
+//   which the check adds left to right beside it. The largest key, reduced
+//   within each part, is the permute index that spreads the pivot row
+//   within every column's part. The quotients themselves, divided beside
+//   the chain, check the choice: it must be a candidate with a quotient
+//   above 0 (which keeps out NaN) that no other candidate's quotient
+//   reaches. Near ties, which the approximation or the lane bits may order
+//   wrongly, and ties go to the scalar kernel;
 // - the last step's row is the one the others left, and its index follows
 //   from theirs by arithmetic;
 // - the result is read out by a permute within the parts that puts the rows
@@ -71,11 +74,12 @@ struct DoubleState {
     __m256i wrong;
 };
 
-// The pivot search of a step from the heads and the sums of magnitudes, each
-// alike in both halves. Returns the spread index of the chosen row p (p in
-// the low half, p + 4 in the high) and, in others, the lanes of the other
-// rows.
-inline __m512i chooseDoublePivot(__m512d head, __m512d sum, DoubleState& s, __mmask8& others) noexcept
+// The pivot search of a step from the heads, the rests (the magnitudes
+// right of the head, added in any order: they only order the candidates)
+// and the sums of magnitudes, each alike in both halves. Returns the spread
+// index of the chosen row p (p in the low half, p + 4 in the high) and, in
+// others, the lanes of the other rows.
+inline __m512i chooseDoublePivot(__m512d head, __m512d rest, __m512d sum, DoubleState& s, __mmask8& others) noexcept
 {
     // Positive doubles order as their bits do. With the lane number in the
     // lowest three bits (j in the low half, j + 4 in the high), the largest
@@ -83,7 +87,7 @@ inline __m512i chooseDoublePivot(__m512d head, __m512d sum, DoubleState& s, __mm
     // have their lane number as key, below any candidate with an
     // approximate quotient above 0; a NaN or such a row may win, and the
     // check then rejects it.
-    const __m512i key = _mm512_ternarylogic_epi64(_mm512_castpd_si512(_mm512_mul_pd(head, _mm512_rcp14_pd(sum))),
+    const __m512i key = _mm512_ternarylogic_epi64(_mm512_castpd_si512(_mm512_mul_pd(head, _mm512_rcp14_pd(rest))),
                                                   s.keep, _mm512_setr_epi64(0, 1, 2, 3, 4, 5, 6, 7), 0xEA);
     __m512i best = _mm512_max_epi64(key, _mm512_permutex_epi64(key, 0x4E));
     best = _mm512_max_epi64(best, _mm512_shuffle_epi32(best, _MM_PERM_BADC));
@@ -145,7 +149,9 @@ __m512i eliminateDouble(__m512d (&z)[2], DoubleState& s, __mmask8& others) noexc
     const __m512d head = sum;
     if constexpr (I + 1 < 4) sum = _mm512_add_pd(sum, columnEverywhere < I + 1 < 4 ? I + 1 : 3 > (all));
     if constexpr (I + 2 < 4) sum = _mm512_add_pd(sum, columnEverywhere < I + 2 < 4 ? I + 2 : 3 > (all));
-    const __m512i index = chooseDoublePivot(head, sum, s, others);
+    __m512d rest = columnEverywhere<3>(all);
+    if constexpr (I == 1) rest = _mm512_add_pd(columnEverywhere<2>(all), rest);
+    const __m512i index = chooseDoublePivot(head, rest, sum, s, others);
     updateDouble<I>(z, column, reciprocal, index, others);
     return index;
 }
@@ -167,11 +173,11 @@ bool invertGeneral(const double (&m)[4][4], double (&result)[4][4]) noexcept
         const __m512d all01 = magnitude(rows01);
         const __m512d all23 = magnitude(rows23);
         const __m512d head = _mm512_permutex2var_pd(all01, column0, all23);
-        __m512d sum =
-            _mm512_add_pd(head, _mm512_permutex2var_pd(all01, _mm512_add_epi64(column0, _mm512_set1_epi64(1)), all23));
-        sum = _mm512_add_pd(sum, _mm512_permutex2var_pd(all01, _mm512_add_epi64(column0, _mm512_set1_epi64(2)), all23));
-        sum = _mm512_add_pd(sum, _mm512_permutex2var_pd(all01, _mm512_add_epi64(column0, _mm512_set1_epi64(3)), all23));
-        index[0] = chooseDoublePivot(head, sum, s, others[0]);
+        const __m512d second = _mm512_permutex2var_pd(all01, _mm512_add_epi64(column0, _mm512_set1_epi64(1)), all23);
+        const __m512d third = _mm512_permutex2var_pd(all01, _mm512_add_epi64(column0, _mm512_set1_epi64(2)), all23);
+        const __m512d fourth = _mm512_permutex2var_pd(all01, _mm512_add_epi64(column0, _mm512_set1_epi64(3)), all23);
+        const __m512d sum = _mm512_add_pd(_mm512_add_pd(_mm512_add_pd(head, second), third), fourth);
+        index[0] = chooseDoublePivot(head, _mm512_add_pd(_mm512_add_pd(second, third), fourth), sum, s, others[0]);
         updateDouble<0>(z, column, reciprocal, index[0], others[0]);
     }
     index[1] = eliminateDouble<1>(z, s, others[1]);
@@ -246,17 +252,17 @@ struct FloatState {
 };
 
 // The pivot search of a step from the heads (the magnitudes of the pivot
-// column) and the sums of magnitudes. Returns the key of the chosen row in
-// every lane (the row in its lowest two bits) and, in others, the lanes of
-// the other rows.
-inline __m512i chooseFloatPivot(__m512 head, __m512 sum, FloatState& s, __mmask16& others) noexcept
+// column), the rests (as for double) and the sums of magnitudes. Returns the
+// key of the chosen row in every lane (the row in its lowest two bits) and,
+// in others, the lanes of the other rows.
+inline __m512i chooseFloatPivot(__m512 head, __m512 rest, __m512 sum, FloatState& s, __mmask16& others) noexcept
 {
     // Positive floats order as their bits do. Rows that were pivots have
     // their row number as key, below any candidate with an approximate
     // quotient above 0; a NaN or such a row may win, and the check then
     // rejects it.
     const __m512i key =
-        _mm512_ternarylogic_epi32(_mm512_castps_si512(_mm512_mul_ps(head, _mm512_rcp14_ps(sum))), s.keep,
+        _mm512_ternarylogic_epi32(_mm512_castps_si512(_mm512_mul_ps(head, _mm512_rcp14_ps(rest))), s.keep,
                                   _mm512_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3), 0xEA);
     __m512i best = _mm512_max_epi32(key, _mm512_shuffle_epi32(key, _MM_PERM_BADC));
     best = _mm512_max_epi32(best, _mm512_shuffle_epi32(best, _MM_PERM_CDAB));
@@ -274,6 +280,16 @@ inline __m512i chooseFloatPivot(__m512 head, __m512 sum, FloatState& s, __mmask1
                                                            _mm512_castsi512_si128(s.keep), chosen, 0x6A));
     s.keep = _mm512_maskz_mov_epi32(others, s.keep);
     return best;
+}
+
+// The magnitudes right of step I's head (I below 3), for the keys, from the
+// columns of magnitudes each in every part.
+template <int I>
+__m512 restOfMagnitudes(const __m512 (&m)[4]) noexcept
+{
+    if constexpr (I == 0) return _mm512_add_ps(_mm512_add_ps(m[1], m[2]), m[3]);
+    if constexpr (I == 1) return _mm512_add_ps(m[2], m[3]);
+    return m[3];
 }
 
 // The sums of magnitudes of step I, left to right, from the columns of
@@ -362,7 +378,7 @@ __m512 eliminateFloat(__m512& z, __m512 f, FloatState& s, __m512i& key, __mmask1
     const __m512 all = magnitude(f);
     const __m512 magnitudes[4] = {__m512(), columnEverywhere<1>(all), columnEverywhere<2>(all),
                                   columnEverywhere<3>(all)};
-    key = chooseFloatPivot(magnitudes[I], sumOfMagnitudes<I>(magnitudes), s, others);
+    key = chooseFloatPivot(magnitudes[I], restOfMagnitudes<I>(magnitudes), sumOfMagnitudes<I>(magnitudes), s, others);
     return updateFloat<I>(z, column, reciprocal, key, others, s.wrongUpdate);
 }
 
@@ -383,7 +399,8 @@ bool invertGeneralFloat(const float (&m)[4][4], float (&result)[4][4]) noexcept
                                   _mm512_permutexvar_ps(_mm512_add_epi32(column0, _mm512_set1_epi32(1)), all),
                                   _mm512_permutexvar_ps(_mm512_add_epi32(column0, _mm512_set1_epi32(2)), all),
                                   _mm512_permutexvar_ps(_mm512_add_epi32(column0, _mm512_set1_epi32(3)), all)};
-    key[0] = chooseFloatPivot(magnitudes[0], sumOfMagnitudes<0>(magnitudes), s, others[0]);
+    key[0] =
+        chooseFloatPivot(magnitudes[0], restOfMagnitudes<0>(magnitudes), sumOfMagnitudes<0>(magnitudes), s, others[0]);
     __m512 f = updateFloat<0>(z, first, reciprocal, key[0], others[0], s.wrongUpdate);
     f = eliminateFloat<1>(z, f, s, key[1], others[1]);
     f = eliminateFloat<2>(z, f, s, key[2], others[2]);
