@@ -595,8 +595,7 @@ public:
         const __m128 v = (__m128)sc;
         const __m128 q = _mm_mul_ps(n, _mm_shuffle_ps(v, v, _MM_SHUFFLE(0, 0, 0, 0)));
         // (q0, q1, q2, w) from (q2, q2, w, w).
-        _mm_storeu_ps(out,
-                      _mm_shuffle_ps(q, _mm_shuffle_ps(q, v, _MM_SHUFFLE(1, 1, 2, 2)), _MM_SHUFFLE(2, 0, 1, 0)));
+        _mm_storeu_ps(out, _mm_shuffle_ps(q, _mm_shuffle_ps(q, v, _MM_SHUFFLE(1, 1, 2, 2)), _MM_SHUFFLE(2, 0, 1, 0)));
     }
 
 private:
