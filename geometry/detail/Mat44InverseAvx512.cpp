@@ -426,20 +426,14 @@ bool invertGeneralFloat(const float (&m)[4][4], float (&result)[4][4]) noexcept
 
 } // namespace
 
-const InverseKernels<double>* avx512InverseKernels(double) noexcept
+bool avx512KernelsBuilt() noexcept { return true; }
+bool invertGeneralAvx512(const float (&m)[4][4], float (&result)[4][4]) noexcept
 {
-    const InverseKernels<double>* narrower = avx2InverseKernels(0.0);
-    if (narrower == nullptr) return nullptr;
-    static const InverseKernels<double> kernels = {narrower->affine, &invertGeneral};
-    return &kernels;
+    return invertGeneralFloat(m, result);
 }
-
-const InverseKernels<float>* avx512InverseKernels(float) noexcept
+bool invertGeneralAvx512(const double (&m)[4][4], double (&result)[4][4]) noexcept
 {
-    const InverseKernels<float>* narrower = avx2InverseKernels(0.0F);
-    if (narrower == nullptr) return nullptr;
-    static const InverseKernels<float> kernels = {avx512AffineKernel(0.0F), &invertGeneralFloat};
-    return &kernels;
+    return invertGeneral(m, result);
 }
 
 } // namespace detail
@@ -447,11 +441,23 @@ const InverseKernels<float>* avx512InverseKernels(float) noexcept
 
 #else
 
+#include <cstring>
+
 namespace geometry {
 namespace detail {
 
-const InverseKernels<float>* avx512InverseKernels(float) noexcept { return nullptr; }
-const InverseKernels<double>* avx512InverseKernels(double) noexcept { return nullptr; }
+// Never called: without the kernels the path is not available.
+bool avx512KernelsBuilt() noexcept { return false; }
+bool invertGeneralAvx512(const float (&m)[4][4], float (&result)[4][4]) noexcept
+{
+    std::memcpy(result, m, sizeof result);
+    return false;
+}
+bool invertGeneralAvx512(const double (&m)[4][4], double (&result)[4][4]) noexcept
+{
+    std::memcpy(result, m, sizeof result);
+    return false;
+}
 
 } // namespace detail
 } // namespace geometry
