@@ -1119,6 +1119,12 @@ TYPED_TEST(FastPathAffineInverse, DeterminantEdgesOnEveryKernel)
         {"ratio at epsilon", {{2 + 2 * u, 1, 0}, {2 - 2 * u, 1, 0}, {0, 0, 1}}, true},
         // Terms 2 + 4u and -2: det 4u over 4 + 4u.
         {"ratio just under epsilon", {{2 + 4 * u, 1, 0}, {2, 1, 0}, {0, 0, 1}}, false},
+        // Terms 1.5 + 2u and -(1.5 - u): det 3u over 3 + u. In float that sum
+        // is no float and the ratio rounds to just under epsilon; in double
+        // the sum rounds to 3 and the ratio is epsilon.
+        {"ratio under epsilon before the sum is rounded",
+         {{T(1.5) + 2 * u, T(1.5) - u, 0}, {1, 1, 0}, {0, 0, 1}},
+         sizeof(T) == sizeof(double)},
         // Ratios near twice epsilon, where a kernel may settle the test
         // without dividing: terms 2 + 4u and -(2 - 4u), det 8u over 4; 2 + 6u
         // and -(2 - 4u), det 10u over 4 + 2u; 2 + 4u and -(2 - 2u), det 6u

@@ -16,8 +16,6 @@
 
 #include "geometry/detail/Avx512Intrinsics.h"
 
-#include <cstdint>
-
 #include "geometry/detail/Precision.h"
 
 namespace geometry {
@@ -133,27 +131,12 @@ bool invertAffineAvx512(const float (&m)[4][4], float (&result)[4][4]) noexcept
     const __m256d cofactors1 = _mm256_xor_pd(fusedMultiplySubtract(x[0], y[2], _mm256_mul_pd(x[2], y[0])), even);
     const __m256d cofactors2 = _mm256_xor_pd(fusedMultiplySubtract(x[0], y[1], _mm256_mul_pd(x[1], y[0])), odd);
 
-    // The singularity test asks whether q = det / (pos - neg), rounded to
-    // float, is below epsilon. Where the rounded ratio of lane 3 is at most
-    // 2^22 in magnitude, |det| / (pos - neg) is above 2^-22 / (1 + 2^-22),
-    // rounding of the sum and of the ratio included (a sum below the
-    // smallest normal float is exact), so q is at least epsilon and the
-    // matrix invertible; an infinite det gives a ratio of 0 and is invertible
-    // as q is NaN. Every other ratio (NaN, infinite, large) takes the test as
-    // written, which a matrix that is invertible takes only when it is
-    // within a factor of two of singular. The ratio is tested by its bits,
-    // which order as the magnitudes do, NaN above all.
-    const std::uint32_t ratioBits = static_cast<std::uint32_t>(_mm_extract_ps(quotients, 3)) & 0x7FFFFFFFU;
-    if (ratioBits > 0x4A800000U) {
-        const float det = _mm_cvtss_f32(detInEveryLane);
-        const float pos = _mm_cvtss_f32(sums);
-        const float neg = _mm_cvtss_f32(_mm_movehl_ps(sums, sums));
-        // A NaN determinant passes both tests: NaN input gives NaN output.
-        const float q = narrow<float>(Wide(det) / (Wide(pos) - neg));
-        if (det == 0 || absOf(q) < Epsilon<float>::value) {
-            _mm512_storeu_ps(result[0], _mm512_loadu_ps(m[0]));
-            return false;
-        }
+    // The ratio of lane 3 settles the test for all but nearly singular
+    // matrices (see ratioShowsInvertible).
+    if (!ratioShowsInvertible(_mm_cvtss_f32(_mm_permute_ps(quotients, 0xFF))) &&
+        affineBlockSingular(_mm_cvtss_f32(detInEveryLane), _mm_cvtss_f32(sums), _mm_cvtss_f32(_mm_movehl_ps(sums, sums)))) {
+        _mm512_storeu_ps(result[0], _mm512_loadu_ps(m[0]));
+        return false;
     }
     // Lane 3 of the reciprocal, the ratio, is not carried into the rows.
     const __m256d reciprocal = _mm256_maskz_cvtps_pd(0x7, quotients);
