@@ -63,6 +63,9 @@ struct Lanes<float> {
     static V bitXor(V a, V b) noexcept { return _mm_xor_ps(a, b); }
     static V signFlip(V a) noexcept { return _mm_xor_ps(a, _mm_set1_ps(-0.0f)); }
     static V magnitude(V a) noexcept { return _mm_andnot_ps(_mm_set1_ps(-0.0f), a); }
+    // a > b ? a : b and a < b ? a : b: b when either is NaN or both zeros.
+    static V largerOr(V a, V b) noexcept { return _mm_max_ps(a, b); }
+    static V smallerOr(V a, V b) noexcept { return _mm_min_ps(a, b); }
     static V greater(V a, V b) noexcept { return _mm_cmp_ps(a, b, _CMP_GT_OQ); }
     static V less(V a, V b) noexcept { return _mm_cmp_ps(a, b, _CMP_LT_OQ); }
     static V notBelow(V a, V b) noexcept { return _mm_cmp_ps(a, b, _CMP_GE_OQ); }
@@ -172,6 +175,8 @@ struct Lanes<double> {
     static V bitXor(V a, V b) noexcept { return _mm256_xor_pd(a, b); }
     static V signFlip(V a) noexcept { return _mm256_xor_pd(a, _mm256_set1_pd(-0.0)); }
     static V magnitude(V a) noexcept { return _mm256_andnot_pd(_mm256_set1_pd(-0.0), a); }
+    static V largerOr(V a, V b) noexcept { return _mm256_max_pd(a, b); }
+    static V smallerOr(V a, V b) noexcept { return _mm256_min_pd(a, b); }
     static V greater(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_GT_OQ); }
     static V less(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_LT_OQ); }
     static V notBelow(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_GE_OQ); }
@@ -457,20 +462,22 @@ bool invertAffine(const T (&m)[4][4], T (&result)[4][4]) noexcept
                       permuted<lanes(0, 2, 1, 3)>(w[2]));
     const V terms[2] = {L::round(up), L::round(down)};
     // Each term goes to pos when it is not below 0 and to neg otherwise (NaN
-    // included). Adding +0 leaves pos as it is (pos is never -0) and adding
-    // -0 leaves neg as it is, so every term is added to both, masked.
+    // included), and every term is added to both: max(t, +0) is t or +0 (NaN
+    // and -0 give +0, which adds to pos as -0 would, pos never being -0),
+    // min(-0, t) is t or -0 (NaN gives t, a zero gives itself, and either
+    // zero leaves a zero neg a zero).
     V toPos[2];
     V toNeg[2];
     for (int h = 0; h < 2; ++h) {
-        const V positive = L::notBelow(terms[h], L::zero());
-        toPos[h] = L::bitAnd(positive, terms[h]);
-        toNeg[h] = L::select(positive, terms[h], L::splat(T(-0.0)));
+        toPos[h] = L::largerOr(terms[h], L::zero());
+        toNeg[h] = L::smallerOr(L::splat(T(-0.0)), terms[h]);
     }
-    // Both sums start from the first term rather than from 0 plus it: that
-    // can only turn a zero sum's +0 into -0, which neither det = pos + neg
-    // nor the test below can tell apart (a zero pos or neg is added to or
-    // subtracted from the other, and both zero means det = 0 either way).
-    // pos runs in lane 0 and neg beside it in lane 1.
+    // Both sums start from the first term rather than from 0 plus it. Like
+    // the zeros min gives, that can only change the sign of a zero neg,
+    // which neither det = pos + neg nor the test below can tell apart (a
+    // zero neg is added to or subtracted from pos, and pos zero as well
+    // means det = 0 either way). pos runs in lane 0 and neg beside it in
+    // lane 1.
     T pos;
     T neg;
     V onesAndDifference;
