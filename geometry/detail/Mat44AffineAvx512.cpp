@@ -76,9 +76,7 @@ __m128 scaledRow(__m256d cofactors, __m256d reciprocal) noexcept
     return _mm256_maskz_cvtpd_ps(0x7, _mm256_mul_pd(cofactors, reciprocal));
 }
 
-} // namespace
-
-bool invertAffineAvx512(const float (&m)[4][4], float (&result)[4][4]) noexcept
+bool invertAffineFloat(const float (&m)[4][4], float (&result)[4][4]) noexcept
 {
     const __m512d rows01 = _mm512_cvtps_pd(_mm256_loadu_ps(m[0]));
     const __m512d rows23 = _mm512_cvtps_pd(_mm256_loadu_ps(m[2]));
@@ -162,22 +160,19 @@ bool invertAffineAvx512(const float (&m)[4][4], float (&result)[4][4]) noexcept
     return true;
 }
 
+} // namespace
+
+InverseKernel<float> avx512AffineKernel(float) noexcept { return &invertAffineFloat; }
+
 } // namespace detail
 } // namespace geometry
 
 #else
 
-#include <cstring>
-
 namespace geometry {
 namespace detail {
 
-// Never called: without the kernel the path is not available.
-bool invertAffineAvx512(const float (&m)[4][4], float (&result)[4][4]) noexcept
-{
-    std::memcpy(result, m, sizeof result);
-    return false;
-}
+InverseKernel<float> avx512AffineKernel(float) noexcept { return nullptr; }
 
 } // namespace detail
 } // namespace geometry

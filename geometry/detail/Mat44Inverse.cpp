@@ -105,7 +105,7 @@ bool invertAffineOrFail(const T (&m)[4][4], T (&result)[4][4]) noexcept
 }
 
 // The portable affine kernel: as above, with a copy of m in result when the
-// block is singular (see InverseKernel).
+// block is singular (see InverseKernels).
 template <class T>
 bool invertAffine(const T (&m)[4][4], T (&result)[4][4]) noexcept
 {
@@ -162,16 +162,58 @@ bool invertGeneral(const T (&m)[4][4], T (&result)[4][4]) noexcept
     return true;
 }
 
+template <class T>
+struct PortableKernels {
+    static constexpr InverseKernels<T> value = {&invertAffine<T>, &invertGeneral<T>};
+};
+
 // -1 while no path is forced.
 std::atomic<int> forcedPath{-1};
-
-// Makes the next inverse of each precision choose its path again.
-void chooseKernelsAgain() noexcept;
 
 InversePath widestAvailable() noexcept
 {
     if (inversePathAvailable(InversePath::avx512)) return InversePath::avx512;
     return inversePathAvailable(InversePath::avx2) ? InversePath::avx2 : InversePath::portable;
+}
+
+template <class T>
+const InverseKernels<T>& kernelsOf(InversePath p) noexcept
+{
+    if (p == InversePath::avx512) return *avx512InverseKernels(T());
+    if (p == InversePath::avx2) return *avx2InverseKernels(T());
+    return PortableKernels<T>::value;
+}
+
+// The kernels every inverse takes, or nullptr until the first inverse (or
+// resetInversePath) has them chosen again: one load on every call, with
+// constant initialisation and nothing to guard.
+template <class T>
+std::atomic<const InverseKernels<T>*> activeKernels{nullptr};
+
+// Out of line, so that the inverse that finds the kernels chosen needs no
+// stack frame.
+template <class T>
+[[gnu::noinline]] const InverseKernels<T>* chooseKernels() noexcept
+{
+    // Threads that get here together store the same table.
+    const int forced = forcedPath.load(std::memory_order_relaxed);
+    const InverseKernels<T>* active = &kernelsOf<T>(forced < 0 ? widestAvailable() : static_cast<InversePath>(forced));
+    activeKernels<T>.store(active, std::memory_order_relaxed);
+    return active;
+}
+
+template <class T>
+const InverseKernels<T>& kernels() noexcept
+{
+    const InverseKernels<T>* active = activeKernels<T>.load(std::memory_order_relaxed);
+    if (active == nullptr) active = chooseKernels<T>();
+    return *active;
+}
+
+void chooseKernelsAgain() noexcept
+{
+    activeKernels<float>.store(nullptr, std::memory_order_relaxed);
+    activeKernels<double>.store(nullptr, std::memory_order_relaxed);
 }
 
 // Stands in for a zero pivot. The float constant in both precisions, so that
@@ -192,10 +234,10 @@ bool inversePathAvailable(InversePath p) noexcept
     case InversePath::portable:
         return true;
     case InversePath::avx2:
-        return avx2KernelsBuilt() && cpuRuns(CpuLevel::avx2Fma);
+        return avx2InverseKernels(0.0) != nullptr && cpuRuns(CpuLevel::avx2Fma);
     case InversePath::avx512:
-        // The AVX-512 path also takes AVX2 kernels.
-        return avx512KernelsBuilt() && avx2KernelsBuilt() && cpuRuns(CpuLevel::avx512) && cpuRuns(CpuLevel::avx2Fma);
+        // The AVX-512 table also hands out AVX2 kernels.
+        return avx512InverseKernels(0.0) != nullptr && cpuRuns(CpuLevel::avx512) && cpuRuns(CpuLevel::avx2Fma);
     }
     return false;
 }
@@ -237,89 +279,36 @@ namespace {
 
 // The general path, out of line: its failure copies m into result, which
 // would otherwise keep m and result in saved registers on every inverse.
-template <class T, InverseKernel<T> General>
-[[gnu::noinline]] bool invertGeneralOrCopy(const T (&m)[4][4], T (&result)[4][4]) noexcept
+template <class T>
+[[gnu::noinline]] bool invertGeneralOrCopy(bool (*general)(const T (&)[4][4], T (&)[4][4]) noexcept, const T (&m)[4][4],
+                                           T (&result)[4][4]) noexcept
 {
-    if (General(m, result)) return true;
+    if (general(m, result)) return true;
     // Whatever the failed path wrote is discarded.
     copyMatrix(m, result);
     return false;
 }
 
-// invert() on one path, for an m that is not the identity. An affine m ends
-// in a jump to the affine kernel, which copies m itself when it fails.
-template <class T, InverseKernel<T> Affine, InverseKernel<T> General>
+// invert() for an m that is not the identity. An affine m ends in a jump to
+// the affine kernel, which copies m itself when it fails.
+template <class T>
 inline bool invertNotIdentity(const T (&m)[4][4], T (&result)[4][4]) noexcept
 {
-    if (isAffine(m)) return Affine(m, result);
-    return invertGeneralOrCopy<T, General>(m, result);
+    const InverseKernels<T>& k = kernels<T>();
+    if (isAffine(m)) return k.affine(m, result);
+    return invertGeneralOrCopy(k.general, m, result);
 }
 
-// invertOn() for an m whose [0][0] is 1, out of line: the identity test keeps
+// invert() for an m whose [0][0] is 1, out of line: the identity test keeps
 // arrays on the stack, which the common case need not set up.
-template <class T, InverseKernel<T> Affine, InverseKernel<T> General>
+template <class T>
 [[gnu::noinline]] bool invertFromOne(const T (&m)[4][4], T (&result)[4][4]) noexcept
 {
     if (isIdentity(m)) {
         copyMatrix(IdentityMatrix<T>::value, result);
         return true;
     }
-    return invertNotIdentity<T, Affine, General>(m, result);
-}
-
-// invert() on the path of the two kernels, which it reaches by direct jumps.
-template <class T, InverseKernel<T> Affine, InverseKernel<T> General>
-bool invertOn(const T (&m)[4][4], T (&result)[4][4]) noexcept
-{
-    // isIdentity's own first test, taken here so that the common case runs
-    // without a stack frame.
-    if (isOne(m[0][0])) return invertFromOne<T, Affine, General>(m, result);
-    return invertNotIdentity<T, Affine, General>(m, result);
-}
-
-template <class T>
-InverseKernel<T> invertOnPath(InversePath p) noexcept;
-
-template <>
-InverseKernel<float> invertOnPath<float>(InversePath p) noexcept
-{
-    if (p == InversePath::avx512) return &invertOn<float, &invertAffineAvx512, &invertGeneralAvx512>;
-    if (p == InversePath::avx2) return &invertOn<float, &invertAffineAvx2, &invertGeneralAvx2>;
-    return &invertOn<float, &invertAffine<float>, &invertGeneral<float>>;
-}
-
-template <>
-InverseKernel<double> invertOnPath<double>(InversePath p) noexcept
-{
-    if (p == InversePath::avx512) return &invertOn<double, &invertAffineAvx2, &invertGeneralAvx512>;
-    if (p == InversePath::avx2) return &invertOn<double, &invertAffineAvx2, &invertGeneralAvx2>;
-    return &invertOn<double, &invertAffine<double>, &invertGeneral<double>>;
-}
-
-template <class T>
-bool chooseAndInvert(const T (&m)[4][4], T (&result)[4][4]) noexcept;
-
-// The inverse of the chosen path, or chooseAndInvert until the first inverse
-// (or a change of path) has it chosen again: every inverse is one load and
-// one jump to the whole of its path, with constant initialisation and
-// nothing to guard.
-template <class T>
-std::atomic<InverseKernel<T>> activeInverse{&chooseAndInvert<T>};
-
-template <class T>
-bool chooseAndInvert(const T (&m)[4][4], T (&result)[4][4]) noexcept
-{
-    // Threads that get here together store the same function.
-    const int forced = forcedPath.load(std::memory_order_relaxed);
-    const InverseKernel<T> chosen = invertOnPath<T>(forced < 0 ? widestAvailable() : static_cast<InversePath>(forced));
-    activeInverse<T>.store(chosen, std::memory_order_relaxed);
-    return chosen(m, result);
-}
-
-void chooseKernelsAgain() noexcept
-{
-    activeInverse<float>.store(&chooseAndInvert<float>, std::memory_order_relaxed);
-    activeInverse<double>.store(&chooseAndInvert<double>, std::memory_order_relaxed);
+    return invertNotIdentity(m, result);
 }
 
 } // namespace
@@ -327,7 +316,10 @@ void chooseKernelsAgain() noexcept
 template <class T>
 bool invert(const T (&m)[4][4], T (&result)[4][4]) noexcept
 {
-    return activeInverse<T>.load(std::memory_order_relaxed)(m, result);
+    // isIdentity's own first test, taken here so that the common case runs
+    // without a stack frame.
+    if (isOne(m[0][0])) return invertFromOne(m, result);
+    return invertNotIdentity(m, result);
 }
 
 template <class T>

@@ -522,44 +522,28 @@ bool invertAffine(const T (&m)[4][4], T (&result)[4][4]) noexcept
 
 } // namespace
 
-bool avx2KernelsBuilt() noexcept { return true; }
-bool invertAffineAvx2(const float (&m)[4][4], float (&result)[4][4]) noexcept { return invertAffine(m, result); }
-bool invertAffineAvx2(const double (&m)[4][4], double (&result)[4][4]) noexcept { return invertAffine(m, result); }
-bool invertGeneralAvx2(const float (&m)[4][4], float (&result)[4][4]) noexcept { return invertGeneral(m, result); }
-bool invertGeneralAvx2(const double (&m)[4][4], double (&result)[4][4]) noexcept { return invertGeneral(m, result); }
+const InverseKernels<float>* avx2InverseKernels(float) noexcept
+{
+    static constexpr InverseKernels<float> kernels = {&invertAffine<float>, &invertGeneral<float>};
+    return &kernels;
+}
+
+const InverseKernels<double>* avx2InverseKernels(double) noexcept
+{
+    static constexpr InverseKernels<double> kernels = {&invertAffine<double>, &invertGeneral<double>};
+    return &kernels;
+}
 
 } // namespace detail
 } // namespace geometry
 
 #else
 
-#include <cstring>
-
 namespace geometry {
 namespace detail {
 
-// Never called: without the kernels the path is not available.
-bool avx2KernelsBuilt() noexcept { return false; }
-bool invertAffineAvx2(const float (&m)[4][4], float (&result)[4][4]) noexcept
-{
-    std::memcpy(result, m, sizeof result);
-    return false;
-}
-bool invertAffineAvx2(const double (&m)[4][4], double (&result)[4][4]) noexcept
-{
-    std::memcpy(result, m, sizeof result);
-    return false;
-}
-bool invertGeneralAvx2(const float (&m)[4][4], float (&result)[4][4]) noexcept
-{
-    std::memcpy(result, m, sizeof result);
-    return false;
-}
-bool invertGeneralAvx2(const double (&m)[4][4], double (&result)[4][4]) noexcept
-{
-    std::memcpy(result, m, sizeof result);
-    return false;
-}
+const InverseKernels<float>* avx2InverseKernels(float) noexcept { return nullptr; }
+const InverseKernels<double>* avx2InverseKernels(double) noexcept { return nullptr; }
 
 } // namespace detail
 } // namespace geometry

@@ -426,14 +426,20 @@ bool invertGeneralFloat(const float (&m)[4][4], float (&result)[4][4]) noexcept
 
 } // namespace
 
-bool avx512KernelsBuilt() noexcept { return true; }
-bool invertGeneralAvx512(const float (&m)[4][4], float (&result)[4][4]) noexcept
+const InverseKernels<double>* avx512InverseKernels(double) noexcept
 {
-    return invertGeneralFloat(m, result);
+    const InverseKernels<double>* narrower = avx2InverseKernels(0.0);
+    if (narrower == nullptr) return nullptr;
+    static const InverseKernels<double> kernels = {narrower->affine, &invertGeneral};
+    return &kernels;
 }
-bool invertGeneralAvx512(const double (&m)[4][4], double (&result)[4][4]) noexcept
+
+const InverseKernels<float>* avx512InverseKernels(float) noexcept
 {
-    return invertGeneral(m, result);
+    const InverseKernels<float>* narrower = avx2InverseKernels(0.0F);
+    if (narrower == nullptr) return nullptr;
+    static const InverseKernels<float> kernels = {avx512AffineKernel(0.0F), &invertGeneralFloat};
+    return &kernels;
 }
 
 } // namespace detail
@@ -441,23 +447,11 @@ bool invertGeneralAvx512(const double (&m)[4][4], double (&result)[4][4]) noexce
 
 #else
 
-#include <cstring>
-
 namespace geometry {
 namespace detail {
 
-// Never called: without the kernels the path is not available.
-bool avx512KernelsBuilt() noexcept { return false; }
-bool invertGeneralAvx512(const float (&m)[4][4], float (&result)[4][4]) noexcept
-{
-    std::memcpy(result, m, sizeof result);
-    return false;
-}
-bool invertGeneralAvx512(const double (&m)[4][4], double (&result)[4][4]) noexcept
-{
-    std::memcpy(result, m, sizeof result);
-    return false;
-}
+const InverseKernels<float>* avx512InverseKernels(float) noexcept { return nullptr; }
+const InverseKernels<double>* avx512InverseKernels(double) noexcept { return nullptr; }
 
 } // namespace detail
 } // namespace geometry

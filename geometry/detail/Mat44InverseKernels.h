@@ -75,39 +75,40 @@ void resetInversePath() noexcept;
 /// "portable", "avx2" or "avx512".
 const char* inversePathName(InversePath p) noexcept;
 
-/// The signature of every kernel below: true with the inverse in result, or
-/// false when the kernel finds m singular. m is never the identity (invert()
-/// tests for it first), result is never m. An affine kernel is handed only
-/// matrices whose column 3 is (0, 0, 0, 1), and leaves a copy of m in result
-/// when it fails (so that invert() can end in a jump to it); a general
-/// kernel may leave result partly written.
+/// The two non-trivial paths of invert() for element type T. Each returns
+/// true with the inverse in result, or false when it finds m singular: then
+/// affine leaves a copy of m in result (so that invert() can end in a jump to
+/// it), general leaves result partly written. m is neither the identity nor,
+/// for general, required to be anything in particular. result must not be m.
 template <class T>
-using InverseKernel = bool (*)(const T (&m)[4][4], T (&result)[4][4]) noexcept;
+struct InverseKernels {
+    bool (*affine)(const T (&m)[4][4], T (&result)[4][4]) noexcept;
+    bool (*general)(const T (&m)[4][4], T (&result)[4][4]) noexcept;
+};
 
 /// The portable Gauss-Jordan kernel, which the wider kernels hand a matrix
 /// to when their shortcuts cannot vouch for the result.
 template <class T>
 bool invertGeneralPortable(const T (&m)[4][4], T (&result)[4][4]) noexcept;
 
-// The kernels of the wider paths, named so that invert() can jump to them
-// directly. Each file defines them whether or not the build compiles it for
-// its instruction set; where it does not, they are never called (the path
-// is not available) and only copy m.
+// The AVX2 kernels, or nullptr where this build has none (they live in a
+// file compiled for AVX2 and FMA).
+const InverseKernels<float>* avx2InverseKernels(float) noexcept;
+const InverseKernels<double>* avx2InverseKernels(double) noexcept;
 
-// Mat44InverseAvx2.cpp, compiled for AVX2 and FMA.
-bool avx2KernelsBuilt() noexcept;
-bool invertAffineAvx2(const float (&m)[4][4], float (&result)[4][4]) noexcept;
-bool invertAffineAvx2(const double (&m)[4][4], double (&result)[4][4]) noexcept;
-bool invertGeneralAvx2(const float (&m)[4][4], float (&result)[4][4]) noexcept;
-bool invertGeneralAvx2(const double (&m)[4][4], double (&result)[4][4]) noexcept;
+// One kernel of InverseKernels.
+template <class T>
+using InverseKernel = bool (*)(const T (&m)[4][4], T (&result)[4][4]) noexcept;
 
-// Mat44InverseAvx512.cpp and Mat44AffineAvx512.cpp, compiled for AVX-512.
-// The double affine inverse of that path is the AVX2 kernel: a kernel of the
-// float one's design measured no faster.
-bool avx512KernelsBuilt() noexcept;
-bool invertAffineAvx512(const float (&m)[4][4], float (&result)[4][4]) noexcept;
-bool invertGeneralAvx512(const float (&m)[4][4], float (&result)[4][4]) noexcept;
-bool invertGeneralAvx512(const double (&m)[4][4], double (&result)[4][4]) noexcept;
+// The AVX-512 float affine kernel, or nullptr where this build has none (it
+// lives in a file of its own, compiled for AVX-512). The double one is the
+// AVX2 kernel: a kernel of the same design measured no faster.
+InverseKernel<float> avx512AffineKernel(float) noexcept;
+
+// The AVX-512 kernels (the AVX2 ones where the wider registers gain
+// nothing), or nullptr where this build has none.
+const InverseKernels<float>* avx512InverseKernels(float) noexcept;
+const InverseKernels<double>* avx512InverseKernels(double) noexcept;
 
 } // namespace detail
 } // namespace geometry
