@@ -132,7 +132,8 @@ bool invertAffineFloat(const float (&m)[4][4], float (&result)[4][4]) noexcept
     // The ratio of lane 3 settles the test for all but nearly singular
     // matrices (see ratioShowsInvertible).
     if (!ratioShowsInvertible(_mm_cvtss_f32(_mm_permute_ps(quotients, 0xFF))) &&
-        affineBlockSingular(_mm_cvtss_f32(detInEveryLane), _mm_cvtss_f32(sums), _mm_cvtss_f32(_mm_movehl_ps(sums, sums)))) {
+        affineBlockSingular(_mm_cvtss_f32(detInEveryLane), _mm_cvtss_f32(sums),
+                            _mm_cvtss_f32(_mm_movehl_ps(sums, sums)))) {
         _mm512_storeu_ps(result[0], _mm512_loadu_ps(m[0]));
         return false;
     }
