@@ -3,7 +3,9 @@
 //
 // The operations and their rounding are those of invertAffineOrFail
 // (Mat44Inverse.cpp), as in the AVX2 kernel; what changes is how the values
-// reach the lanes. Rows 0 and 1, and rows 2 and 3, are widened to one
+// reach the lanes, and that, as in the AVX2 kernel, the singularity test is
+// settled by a ratio that shares the reciprocal's division wherever that
+// ratio can vouch for it. Rows 0 and 1, and rows 2 and 3, are widened to one
 // register of doubles each, and every operand a product needs is picked
 // from those two by one permute across both: no transpose, and no
 // conversion of a rearranged copy. Independent inverses overlap only as far

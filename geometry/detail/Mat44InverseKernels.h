@@ -37,11 +37,11 @@ template <class T>
 /// 2^(p-2), p the precision of T, |det| / (pos - neg) is above
 /// 2^(2-p) / (1 + 2^(1-p)), however the sum (exact below the smallest
 /// normal) and the ratio were rounded; so q is at least twice epsilon, less
-/// a rounding, and affineBlockSingular is false. An infinite det gives a
-/// ratio of 0 or NaN and is invertible either way (q is NaN). The ratio is
-/// judged by its bits, which order as the magnitudes do, NaN above all;
-/// a ratio that is not settled here (NaN, infinite, above the bound: a
-/// matrix within a factor of two of singular) takes affineBlockSingular.
+/// a rounding, and affineBlockSingular is false. The ratio is judged by its
+/// bits, which order as the magnitudes do, NaN above all. A ratio that is
+/// not settled here takes affineBlockSingular: NaN (det NaN or infinite),
+/// infinite (det 0, or a sum beyond T's range) or above the bound (a matrix
+/// within a factor of two of singular).
 template <class T>
 [[gnu::always_inline]] inline bool ratioShowsInvertible(T ratio) noexcept
 {
