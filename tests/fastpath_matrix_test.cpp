@@ -1105,6 +1105,11 @@ TYPED_TEST(FastPathAffineInverse, DeterminantEdgesOnEveryKernel)
     const T z = -T(0);
     const T inf = std::numeric_limits<T>::infinity();
     const T nan = std::numeric_limits<T>::quiet_NaN();
+    // Half way to the largest power of two, so that the magnitude sum of two
+    // terms this size overflows T while their difference does not.
+    const T big = std::ldexp(T(1.5), std::numeric_limits<T>::max_exponent - 1);
+    const T bigLess = std::nextafter(std::nextafter(big, T(0)), T(0));
+    const T tiny = std::numeric_limits<T>::denorm_min();
     const struct {
         const char* name;
         T block[3][3];
@@ -1114,6 +1119,25 @@ TYPED_TEST(FastPathAffineInverse, DeterminantEdgesOnEveryKernel)
         {"ratio at epsilon", {{2 + 2 * u, 1, 0}, {2 - 2 * u, 1, 0}, {0, 0, 1}}, true},
         // Terms 2 + 4u and -2: det 4u over 4 + 4u.
         {"ratio just under epsilon", {{2 + 4 * u, 1, 0}, {2, 1, 0}, {0, 0, 1}}, false},
+        // Terms 1.5 + 2u and -(1.5 - u): det 3u over 3 + u. In float that sum
+        // is no float and the ratio rounds to just under epsilon; in double
+        // the sum rounds to 3 and the ratio is epsilon.
+        {"ratio under epsilon before the sum is rounded",
+         {{T(1.5) + 2 * u, T(1.5) - u, 0}, {1, 1, 0}, {0, 0, 1}},
+         sizeof(T) == sizeof(double)},
+        // Ratios near twice epsilon, where a kernel may settle the test
+        // without dividing: terms 2 + 4u and -(2 - 4u), det 8u over 4; 2 + 6u
+        // and -(2 - 4u), det 10u over 4 + 2u; 2 + 4u and -(2 - 2u), det 6u
+        // over 4 + 2u, invertible only by the test as written.
+        {"ratio at twice epsilon", {{2 + 4 * u, 1, 0}, {2 - 4 * u, 1, 0}, {0, 0, 1}}, true},
+        {"ratio above twice epsilon", {{2 + 6 * u, 1, 0}, {2 - 4 * u, 1, 0}, {0, 0, 1}}, true},
+        {"ratio between epsilon and twice epsilon", {{2 + 4 * u, 1, 0}, {2 - 2 * u, 1, 0}, {0, 0, 1}}, true},
+        // Terms big and -(big - 2 ulp): the magnitude sum overflows T,
+        // the ratio is below epsilon however it is rounded.
+        {"magnitude sum beyond the range", {{big, 1, 0}, {bigLess, 1, 0}, {0, 0, 1}}, false},
+        // A determinant of a few of the smallest subnormals, its own
+        // magnitude sum: invertible, with a reciprocal that overflows.
+        {"subnormal determinant", {{4 * tiny, 0, 0}, {0, 1, 0}, {0, 0, 1}}, true},
         // The terms 1, h, u, -h, -h, -2: pos is (1 + h) + u = 1 + u, where
         // 1 + (h + u) would be 1 + 2u; neg is -2 whichever way round.
         {"order of the positive terms", {{1, h, h}, {1, 1, 1}, {1, 2, 1}}, true},

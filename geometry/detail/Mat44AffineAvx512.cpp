@@ -3,7 +3,9 @@
 //
 // The operations and their rounding are those of invertAffineOrFail
 // (Mat44Inverse.cpp), as in the AVX2 kernel; what changes is how the values
-// reach the lanes. Rows 0 and 1, and rows 2 and 3, are widened to one
+// reach the lanes, and that, as in the AVX2 kernel, the singularity test is
+// settled by a ratio that shares the reciprocal's division wherever that
+// ratio can vouch for it. Rows 0 and 1, and rows 2 and 3, are widened to one
 // register of doubles each, and every operand a product needs is picked
 // from those two by one permute across both: no transpose, and no
 // conversion of a rearranged copy. Independent inverses overlap only as far
@@ -107,7 +109,12 @@ bool invertAffineFloat(const float (&m)[4][4], float (&result)[4][4]) noexcept
     sums = _mm_add_ps(sums, _mm256_extractf128_ps(k15, 1));
     // pos + neg in every lane (neg + pos in two of them: only neg can be
     // NaN, and a single NaN comes through either way).
-    const __m128 detInEveryLane = _mm_add_ps(sums, _mm_permute_ps(sums, 0x4E));
+    const __m128 swapped = _mm_permute_ps(sums, 0x4E);
+    const __m128 detInEveryLane = _mm_add_ps(sums, swapped);
+    // One division gives 1/det in lanes 0 to 2 and, in lane 3, the
+    // magnitude sum over the determinant, both rounded to float: neg - pos
+    // beside pos + neg, so that the ratio waits no longer than 1/det.
+    const __m128 quotients = _mm_div_ps(_mm_mask_sub_ps(_mm_set1_ps(1.0F), 0x8, sums, swapped), detInEveryLane);
 
     // The adjugate's rows, off the chain: they wait only for the loads.
     __m256d x[3];
@@ -124,17 +131,16 @@ bool invertAffineFloat(const float (&m)[4][4], float (&result)[4][4]) noexcept
     const __m256d cofactors1 = _mm256_xor_pd(fusedMultiplySubtract(x[0], y[2], _mm256_mul_pd(x[2], y[0])), even);
     const __m256d cofactors2 = _mm256_xor_pd(fusedMultiplySubtract(x[0], y[1], _mm256_mul_pd(x[1], y[0])), odd);
 
-    const float det = _mm_cvtss_f32(detInEveryLane);
-    const float pos = _mm_cvtss_f32(sums);
-    const float neg = _mm_cvtss_f32(_mm_movehl_ps(sums, sums));
-    // A NaN determinant passes both tests: NaN input gives NaN output.
-    const float q = narrow<float>(Wide(det) / (Wide(pos) - neg));
-    if (det == 0 || absOf(q) < Epsilon<float>::value) {
+    // The ratio of lane 3 settles the test for all but nearly singular
+    // matrices (see ratioShowsInvertible).
+    if (!ratioShowsInvertible(_mm_cvtss_f32(_mm_permute_ps(quotients, 0xFF))) &&
+        affineBlockSingular(_mm_cvtss_f32(detInEveryLane), _mm_cvtss_f32(sums),
+                            _mm_cvtss_f32(_mm_movehl_ps(sums, sums)))) {
         _mm512_storeu_ps(result[0], _mm512_loadu_ps(m[0]));
         return false;
     }
-    // Divided in every lane, so that no broadcast follows the divider.
-    const __m256d reciprocal = _mm256_cvtps_pd(_mm_div_ps(_mm_set1_ps(1.0F), detInEveryLane));
+    // Lane 3 of the reciprocal, the ratio, is not carried into the rows.
+    const __m256d reciprocal = _mm256_maskz_cvtps_pd(0x7, quotients);
     const __m128 row0 = scaledRow(cofactors0, reciprocal);
     const __m128 row1 = scaledRow(cofactors1, reciprocal);
     const __m128 row2 = scaledRow(cofactors2, reciprocal);

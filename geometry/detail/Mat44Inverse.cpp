@@ -80,10 +80,7 @@ bool invertAffineOrFail(const T (&m)[4][4], T (&result)[4][4]) noexcept
         }
     }
     const T det = narrow<T>(Wide(pos) + neg);
-    if (det == 0) return false;
-    // A NaN determinant passes both tests: NaN input gives NaN output.
-    const T q = narrow<T>(Wide(det) / (Wide(pos) - neg));
-    if (absOf(q) < Epsilon<T>::value) return false;
+    if (affineBlockSingular(det, pos, neg)) return false;
 
     const T d = narrow<T>(Wide(1) / det);
     result[0][0] = narrow<T>((Wide(a11) * a22 - Wide(a12) * a21) * d);

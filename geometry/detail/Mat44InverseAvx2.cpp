@@ -63,6 +63,9 @@ struct Lanes<float> {
     static V bitXor(V a, V b) noexcept { return _mm_xor_ps(a, b); }
     static V signFlip(V a) noexcept { return _mm_xor_ps(a, _mm_set1_ps(-0.0f)); }
     static V magnitude(V a) noexcept { return _mm_andnot_ps(_mm_set1_ps(-0.0f), a); }
+    // a > b ? a : b and a < b ? a : b: b when either is NaN or both zeros.
+    static V largerOr(V a, V b) noexcept { return _mm_max_ps(a, b); }
+    static V smallerOr(V a, V b) noexcept { return _mm_min_ps(a, b); }
     static V greater(V a, V b) noexcept { return _mm_cmp_ps(a, b, _CMP_GT_OQ); }
     static V less(V a, V b) noexcept { return _mm_cmp_ps(a, b, _CMP_LT_OQ); }
     static V notBelow(V a, V b) noexcept { return _mm_cmp_ps(a, b, _CMP_GE_OQ); }
@@ -113,7 +116,7 @@ struct Lanes<float> {
     static float first(V a) noexcept { return _mm_cvtss_f32(a); }
     // The sums of lanes 0 to 2 of a[0] then a[1] in lane order, and of b
     // likewise, one beside the other.
-    static V pairedSums(const V (&a)[2], const V (&b)[2], float& sumA, float& sumB) noexcept
+    static V pairedSums(const V (&a)[2], const V (&b)[2], float& sumA, float& sumB, V& onesAndDifference) noexcept
     {
         V low = _mm_unpacklo_ps(a[0], b[0]);
         V acc = _mm_add_ps(low, _mm_movehl_ps(low, low));
@@ -124,9 +127,14 @@ struct Lanes<float> {
         acc = _mm_add_ps(acc, _mm_unpackhi_ps(a[1], b[1]));
         sumA = _mm_cvtss_f32(acc);
         sumB = _mm_cvtss_f32(_mm_movehdup_ps(acc));
-        // sumA + sumB in every lane, as sumA + sumB or sumB + sumA.
-        return _mm_add_ps(_mm_permute_ps(acc, 0x44), _mm_permute_ps(acc, 0x11));
+        // sumA + sumB in every lane, as sumA + sumB or sumB + sumA, and
+        // sumB - sumA in lane 3 of onesAndDifference, beside three ones.
+        const V ab = _mm_permute_ps(acc, 0x44);
+        const V ba = _mm_permute_ps(acc, 0x11);
+        onesAndDifference = _mm_blend_ps(_mm_set1_ps(1.0F), _mm_sub_ps(ab, ba), 0x8);
+        return _mm_add_ps(ab, ba);
     }
+    static float last(V a) noexcept { return _mm_cvtss_f32(_mm_permute_ps(a, 0xFF)); }
     // a·b + c of floats, rounded in double, then to float.
     // productPlus(a, b, c) as float's fused multiply-add; the bits where
     // that differs from productPlus are added to wrong.
@@ -167,6 +175,8 @@ struct Lanes<double> {
     static V bitXor(V a, V b) noexcept { return _mm256_xor_pd(a, b); }
     static V signFlip(V a) noexcept { return _mm256_xor_pd(a, _mm256_set1_pd(-0.0)); }
     static V magnitude(V a) noexcept { return _mm256_andnot_pd(_mm256_set1_pd(-0.0), a); }
+    static V largerOr(V a, V b) noexcept { return _mm256_max_pd(a, b); }
+    static V smallerOr(V a, V b) noexcept { return _mm256_min_pd(a, b); }
     static V greater(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_GT_OQ); }
     static V less(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_LT_OQ); }
     static V notBelow(V a, V b) noexcept { return _mm256_cmp_pd(a, b, _CMP_GE_OQ); }
@@ -218,7 +228,7 @@ struct Lanes<double> {
     }
     static bool none(V a) noexcept { return _mm256_testz_si256(_mm256_castpd_si256(a), _mm256_castpd_si256(a)) != 0; }
     static double first(V a) noexcept { return _mm256_cvtsd_f64(a); }
-    static V pairedSums(const V (&a)[2], const V (&b)[2], double& sumA, double& sumB) noexcept
+    static V pairedSums(const V (&a)[2], const V (&b)[2], double& sumA, double& sumB, V& onesAndDifference) noexcept
     {
         __m128d acc = _mm_setzero_pd();
         for (int h = 0; h < 2; ++h) {
@@ -230,9 +240,13 @@ struct Lanes<double> {
         }
         sumA = _mm_cvtsd_f64(acc);
         sumB = _mm_cvtsd_f64(_mm_unpackhi_pd(acc, acc));
-        const __m128d total = _mm_add_pd(acc, _mm_permute_pd(acc, 1));
+        const __m128d swapped = _mm_permute_pd(acc, 1);
+        const __m128d total = _mm_add_pd(acc, swapped);
+        onesAndDifference =
+            _mm256_insertf128_pd(splat(1.0), _mm_blend_pd(_mm_set1_pd(1.0), _mm_sub_pd(acc, swapped), 0x2), 1);
         return _mm256_insertf128_pd(_mm256_castpd128_pd256(total), total, 1);
     }
+    static double last(V a) noexcept { return _mm_cvtsd_f64(_mm_permute_pd(_mm256_extractf128_pd(a, 1), 1)); }
     // Two roundings, never fused.
     static V productPlus(V a, V b, V c) noexcept { return add(mul(a, b), c); }
     static V productPlusGuess(V a, V b, V c, V&) noexcept { return productPlus(a, b, c); }
@@ -448,30 +462,35 @@ bool invertAffine(const T (&m)[4][4], T (&result)[4][4]) noexcept
                       permuted<lanes(0, 2, 1, 3)>(w[2]));
     const V terms[2] = {L::round(up), L::round(down)};
     // Each term goes to pos when it is not below 0 and to neg otherwise (NaN
-    // included). Adding +0 leaves pos as it is (pos is never -0) and adding
-    // -0 leaves neg as it is, so every term is added to both, masked.
+    // included), and every term is added to both: max(t, +0) is t or +0 (NaN
+    // and -0 give +0, which adds to pos as -0 would, pos never being -0),
+    // min(-0, t) is t or -0 (NaN gives t, a zero gives itself, and either
+    // zero leaves a zero neg a zero).
     V toPos[2];
     V toNeg[2];
     for (int h = 0; h < 2; ++h) {
-        const V positive = L::notBelow(terms[h], L::zero());
-        toPos[h] = L::bitAnd(positive, terms[h]);
-        toNeg[h] = L::select(positive, terms[h], L::splat(T(-0.0)));
+        toPos[h] = L::largerOr(terms[h], L::zero());
+        toNeg[h] = L::smallerOr(L::splat(T(-0.0)), terms[h]);
     }
-    // Both sums start from the first term rather than from 0 plus it: that
-    // can only turn a zero sum's +0 into -0, which neither det = pos + neg
-    // nor the test below can tell apart (a zero pos or neg is added to or
-    // subtracted from the other, and both zero means det = 0 either way).
-    // pos runs in lane 0 and neg beside it in lane 1.
+    // Both sums start from the first term rather than from 0 plus it. Like
+    // the zeros min gives, that can only change the sign of a zero neg,
+    // which neither det = pos + neg nor the test below can tell apart (a
+    // zero neg is added to or subtracted from pos, and pos zero as well
+    // means det = 0 either way). pos runs in lane 0 and neg beside it in
+    // lane 1.
     T pos;
     T neg;
-    const V detInEveryLane = L::pairedSums(toPos, toNeg, pos, neg);
-    const T det = L::first(detInEveryLane);
-    if (det == 0) return copyOfSingular(m, result);
-    // A NaN determinant passes both tests: NaN input gives NaN output.
-    const T q = narrow<T>(Wide(det) / (Wide(pos) - neg));
-    if (absOf(q) < Epsilon<T>::value) return copyOfSingular(m, result);
-    // Divided in every lane, so that no broadcast follows the divider.
-    const __m256d dd = L::widen(L::div(L::splat(T(1)), detInEveryLane));
+    V onesAndDifference;
+    const V detInEveryLane = L::pairedSums(toPos, toNeg, pos, neg, onesAndDifference);
+    // Divided in every lane, so that no broadcast follows the divider: 1/det
+    // in lanes 0 to 2, and in lane 3 the ratio that settles the singularity
+    // test for all but nearly singular matrices (see ratioShowsInvertible).
+    // The ratio goes on in lane 3 of the rows, which is replaced before they
+    // are stored.
+    const V quotients = L::div(onesAndDifference, detInEveryLane);
+    if (!ratioShowsInvertible(L::last(quotients)) && affineBlockSingular(L::first(detInEveryLane), pos, neg))
+        return copyOfSingular(m, result);
+    const __m256d dd = L::widen(quotients);
 
     // Row i of the adjugate from the block's columns rearranged: with
     // x_c = (a1c, a0c, a0c) and y_c = (a2c, a2c, a1c), row 0 is

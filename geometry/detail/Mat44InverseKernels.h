@@ -10,8 +10,50 @@
 #ifndef GEOMETRY_DETAIL_MAT44INVERSEKERNELS_H
 #define GEOMETRY_DETAIL_MAT44INVERSEKERNELS_H
 
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+#include "geometry/detail/Precision.h"
+
 namespace geometry {
 namespace detail {
+
+/// The singularity test of the affine inverse, from the two sums of the
+/// block's determinant terms by sign and det = pos + neg: det is 0, or
+/// q = det / (pos - neg), divided in double and rounded to T, is below
+/// epsilon in magnitude. A NaN determinant passes both tests, so that NaN
+/// input gives NaN output.
+template <class T>
+[[gnu::always_inline]] inline bool affineBlockSingular(T det, T pos, T neg) noexcept
+{
+    if (det == 0) return true;
+    return absOf(narrow<T>(Wide(det) / (Wide(pos) - neg))) < Epsilon<T>::value;
+}
+
+/// The wide affine kernels divide neg - pos (rounded to T) by det in the
+/// same division as 1 by det. Where the magnitude of that ratio is at most
+/// 2^(p-2), p the precision of T, |det| / (pos - neg) is above
+/// 2^(2-p) / (1 + 2^(1-p)), however the sum (exact below the smallest
+/// normal) and the ratio were rounded; so q is at least twice epsilon, less
+/// a rounding, and affineBlockSingular is false. The ratio is judged by its
+/// bits, which order as the magnitudes do, NaN above all. A ratio that is
+/// not settled here takes affineBlockSingular: NaN (det NaN or infinite),
+/// infinite (det 0, or a sum beyond T's range) or above the bound (a matrix
+/// within a factor of two of singular).
+template <class T>
+[[gnu::always_inline]] inline bool ratioShowsInvertible(T ratio) noexcept
+{
+    using Bits = typename std::conditional<sizeof(T) == sizeof(std::uint64_t), std::uint64_t, std::uint32_t>::type;
+    static_assert(sizeof(Bits) == sizeof(T), "an integer of the element's size");
+    constexpr int precision = std::numeric_limits<T>::digits;
+    // 2^(p-2): the biased exponent (max_exponent - 1) + p - 2, no fraction.
+    constexpr Bits limit = Bits(std::numeric_limits<T>::max_exponent - 1 + precision - 2) << (precision - 1);
+    Bits bits;
+    std::memcpy(&bits, &ratio, sizeof bits);
+    return (bits & (~Bits(0) >> 1)) <= limit;
+}
 
 /// The kernels of the inverse, narrowest first.
 enum class InversePath : int { portable = 0, avx2 = 1, avx512 = 2 };
