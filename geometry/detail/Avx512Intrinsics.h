@@ -12,22 +12,11 @@
 #endif
 #include <immintrin.h>
 
+#include "geometry/detail/WidenedSplat.h"
+
 #if defined(__AVX512F__) && defined(__AVX512VL__)
 namespace geometry {
 namespace detail {
-
-/// The float at p widened into all four double lanes: one instruction with
-/// AVX-512VL's embedded broadcast, which compilers do not fold from the
-/// intrinsics (they emit a broadcast and a conversion, or a conversion and
-/// a broadcast). The template spells the instruction in both assembler
-/// dialects ({AT&T|Intel}), so a build with -masm=intel assembles it too;
-/// GCC and Clang both take the escaped braces of the broadcast.
-[[gnu::always_inline]] inline __m256d widenedSplat(const float* p) noexcept
-{
-    __m256d v;
-    __asm__("vcvtps2pd {%1%{1to4%}, %0|%0, %1%{1to4%}}" : "=v"(v) : "m"(*p));
-    return v;
-}
 
 /// a·b + c and a·b − c on four doubles in one rounding, in the AVX-512VL
 /// forms (all lanes selected, the plain instructions): GCC compiles the

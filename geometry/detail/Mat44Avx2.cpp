@@ -11,14 +11,13 @@
 
 #include <immintrin.h>
 
-#include "geometry/detail/Mat44FloatWide.h"
 #include "geometry/detail/Mat44Kernels.h"
 
 namespace geometry {
 namespace detail {
 namespace {
 
-inline __m256d row(const float* p) noexcept { return widefloat::row(p); }
+inline __m256d row(const float* p) noexcept { return kernel::load(p).v; }
 
 template <int k>
 inline __m256d lane(__m256d v) noexcept
@@ -43,22 +42,10 @@ void multiplyAvx2(const float (&a)[4][4], const float (&b)[4][4], float (&out)[4
     }
 }
 
-// A source element widened and spread, and the fused multiply-add, as AVX2
-// with FMA spells them.
-struct Avx2Ops {
-    static __m256d splat(const float* p) noexcept { return _mm256_set1_pd(*p); }
-    static __m256d productPlus(__m256d a, __m256d b, __m256d c) noexcept { return _mm256_fmadd_pd(a, b, c); }
-};
+// The inline code, compiled for AVX2 with FMA.
+void pointAvx2(const float (&m)[4][4], const float* src, float* dst) noexcept { kernel::point(m, src, dst); }
 
-void pointAvx2(const float (&m)[4][4], const float* src, float* dst) noexcept
-{
-    widefloat::point<Avx2Ops>(m, src, dst);
-}
-
-void directionAvx2(const float (&m)[4][4], const float* src, float* dst) noexcept
-{
-    widefloat::direction<Avx2Ops>(m, src, dst);
-}
+void directionAvx2(const float (&m)[4][4], const float* src, float* dst) noexcept { kernel::direction(m, src, dst); }
 
 // The scalar statement, compiled with FMA here: every product is of two
 // floats, exact, and fuses with its sum. (The cofactors side by side in one
@@ -78,7 +65,7 @@ void multiplyDoubleAvx2(const double (&a)[4][4], const double (&b)[4][4], double
 // The three quotients by w in one 256-bit division.
 void pointDoubleAvx2(const double (&m)[4][4], const double* src, double* dst) noexcept
 {
-    kernel::point(m, src[0], src[1], src[2], dst);
+    kernel::point(m, src, dst);
 }
 
 constexpr DoubleMatrixKernels doubleTable = {multiplyDoubleAvx2, pointDoubleAvx2};

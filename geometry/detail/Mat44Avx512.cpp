@@ -3,9 +3,10 @@
 // the exact float products, for double each product rounded on its own and
 // added left to right. The float det3 takes the three cofactors side by side
 // (det3Avx512 below). The float transforms fill at most four lanes and are
-// the AVX2 kernels' statements (Mat44FloatWide.h) with AVX-512VL's
-// broadcast conversion, one instruction for each source element instead of
-// two: point 2.0 -> 1.85 ns, direction 1.5 -> 1.25 ns in alternated runs. (A
+// the inline code (kernel::point, kernel::direction) compiled here, where it
+// reads each source element with AVX-512VL's broadcast conversion, one
+// instruction instead of two: point 2.0 -> 1.85 ns, direction 1.5 -> 1.25
+// ns in alternated runs. (A
 // direction kernel that read the source vector with one masked load and
 // widened rows 0 and 1 in one conversion was 0.4 ns faster on independent
 // vectors, but a vector just written by the three stores of a previous
@@ -18,7 +19,6 @@
 #if defined(__AVX512F__) && defined(__AVX512DQ__) && defined(__AVX512VL__)
 
 #include "geometry/detail/Avx512Intrinsics.h"
-#include "geometry/detail/Mat44FloatWide.h"
 #include "geometry/detail/Mat44Kernels.h"
 
 namespace geometry {
@@ -39,21 +39,13 @@ void multiplyDoubleAvx512(const double (&a)[4][4], const double (&b)[4][4], doub
 // inline it rather than call here.
 float det3Avx512(const float (&m)[4][4]) noexcept { return kernel::det3Avx512(m); }
 
-// The source elements spread by the broadcast conversion and the
-// AVX-512VL form of the fused multiply-add (Avx512Intrinsics.h).
-struct Avx512Ops {
-    static __m256d splat(const float* p) noexcept { return widenedSplat(p); }
-    static __m256d productPlus(__m256d a, __m256d b, __m256d c) noexcept { return fusedMultiplyAdd(a, b, c); }
-};
-
-void pointAvx512(const float (&m)[4][4], const float* src, float* dst) noexcept
-{
-    widefloat::point<Avx512Ops>(m, src, dst);
-}
+// kernel::point and kernel::direction, their sources spread by the
+// broadcast conversion (splatOf) and their sums fused in the AVX-512VL form.
+void pointAvx512(const float (&m)[4][4], const float* src, float* dst) noexcept { kernel::point(m, src, dst); }
 
 void directionAvx512(const float (&m)[4][4], const float* src, float* dst) noexcept
 {
-    widefloat::direction<Avx512Ops>(m, src, dst);
+    kernel::direction(m, src, dst);
 }
 
 } // namespace

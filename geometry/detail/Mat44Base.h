@@ -48,7 +48,7 @@ inline void transformPoint3(const T (&m)[4][4], const T* s, T* dst) noexcept
 #if GEOMETRY_DOUBLE_MATRIX_DISPATCH
     if constexpr (std::is_same<T, double>::value) return doubleMatrixKernels.point(m, s, dst);
 #endif
-    kernel::point(m, s[0], s[1], s[2], dst);
+    kernel::point(m, s, dst);
 }
 
 /// dst = s·(upper-left 3x3 block of m).
@@ -58,7 +58,7 @@ inline void transformDirection3(const T (&m)[4][4], const T* s, T* dst) noexcept
 #if GEOMETRY_FLOAT_MATRIX_DISPATCH
     if constexpr (std::is_same<T, float>::value) return floatMatrixKernels.direction(m, s, dst);
 #endif
-    kernel::direction(m, s[0], s[1], s[2], dst);
+    kernel::direction(m, s, dst);
 }
 
 /// The determinant of the upper-left 3x3 block of m. Where the caller is

@@ -18,12 +18,12 @@ void multiplyBaseline(const float (&a)[4][4], const float (&b)[4][4], float (&ou
 
 void pointBaseline(const float (&m)[4][4], const float* src, float* dst) noexcept
 {
-    kernel::point(m, src[0], src[1], src[2], dst);
+    kernel::point(m, src, dst);
 }
 
 void directionBaseline(const float (&m)[4][4], const float* src, float* dst) noexcept
 {
-    kernel::direction(m, src[0], src[1], src[2], dst);
+    kernel::direction(m, src, dst);
 }
 
 float det3Baseline(const float (&m)[4][4]) noexcept { return kernel::det3(m); }
@@ -37,7 +37,7 @@ void multiplyDoubleBaseline(const double (&a)[4][4], const double (&b)[4][4], do
 
 void pointDoubleBaseline(const double (&m)[4][4], const double* src, double* dst) noexcept
 {
-    kernel::point(m, src[0], src[1], src[2], dst);
+    kernel::point(m, src, dst);
 }
 
 constexpr DoubleMatrixKernels doubleBaseline = {multiplyDoubleBaseline, pointDoubleBaseline};

@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "geometry/detail/RoundedOps.h"
+#include "geometry/detail/WidenedSplat.h"
 
 #if defined(__AVX__) || defined(__SSE2__)
 #include <immintrin.h>
@@ -36,6 +37,13 @@ inline Row4 add(Row4 a, Row4 b) noexcept { return {_mm256_add_pd(a.v, b.v)}; }
 inline Row4 div(Row4 a, Row4 b) noexcept { return {_mm256_div_pd(a.v, b.v)}; }
 #if defined(__FMA__)
 inline Row4 fusedMulAdd(Row4 a, Row4 b, Row4 c) noexcept { return {_mm256_fmadd_pd(a.v, b.v, c.v)}; }
+#elif defined(__AVX512F__) && defined(__AVX512VL__)
+// The AVX-512VL form, all lanes selected: the AVX-512 kernel files are not
+// compiled for the separate FMA extension, whose intrinsics GCC then refuses.
+inline Row4 fusedMulAdd(Row4 a, Row4 b, Row4 c) noexcept
+{
+    return {_mm256_mask_fmadd_pd(a.v, static_cast<__mmask8>(0xFF), b.v, c.v)};
+}
 #else
 inline Row4 fusedMulAdd(Row4 a, Row4 b, Row4 c) noexcept { return add(mul(a, b), c); }
 #endif
@@ -132,6 +140,19 @@ inline void store3(T* p, Row4 a) noexcept
     for (int k = 0; k < 3; ++k) p[k] = static_cast<T>(a.v[k]);
 }
 
+#endif
+
+/// The element at p, widened, in every lane. Code compiled for AVX-512VL
+/// reads a float with one broadcast conversion from memory, where the
+/// value's own splat takes a conversion and a broadcast; it reads the single
+/// float, so a value just stored there by a previous transform is forwarded.
+template <class T>
+inline Row4 splatOf(const T* p) noexcept
+{
+    return splat(*p);
+}
+#if defined(__AVX__) && GEOMETRY_HAS_WIDENED_SPLAT
+inline Row4 splatOf(const float* p) noexcept { return {widenedSplat(p)}; }
 #endif
 
 /// a·b + c, where a and b hold values of T: fused for float, whose product
@@ -259,33 +280,38 @@ inline void multiply(const double (&a)[4][4], const double (&b)[4][4], double (&
 
 #endif
 
-/// The row (s0, s1, s2, 1)·m, unrounded: columns 0 to 2 and, in lane 3, w.
+/// The row (s[0], s[1], s[2], 1)·m, unrounded: columns 0 to 2 and, in lane
+/// 3, w.
 template <class T>
-inline Row4 affineRow(const T (&m)[4][4], T s0, T s1, T s2) noexcept
+inline Row4 affineRow(const T (&m)[4][4], const T* s) noexcept
 {
-    Row4 acc = mul(splat(s0), load(m[0]));
-    acc = mulAdd<T>(splat(s1), load(m[1]), acc);
-    acc = mulAdd<T>(splat(s2), load(m[2]), acc);
+    Row4 acc = mul(splatOf(s), load(m[0]));
+    acc = mulAdd<T>(splatOf(s + 1), load(m[1]), acc);
+    acc = mulAdd<T>(splatOf(s + 2), load(m[2]), acc);
     return add(acc, load(m[3]));
 }
 
-/// dst[0..2] = ((s0, s1, s2, 1)·m) / w, with w rounded to T first and the
-/// numerators divided as they are, in double.
+/// dst[0..2] = ((s[0], s[1], s[2], 1)·m) / w, with w rounded to T first and
+/// the numerators divided as they are, in double. s may be dst.
 template <class T>
-inline void point(const T (&m)[4][4], T s0, T s1, T s2, T* dst) noexcept
+inline void point(const T (&m)[4][4], const T* s, T* dst) noexcept
 {
-    const Row4 acc = affineRow(m, s0, s1, s2);
+    const Row4 acc = affineRow(m, s);
+    // w through the scalar: spreading lane 3 first and then rounding and
+    // widening all four lanes is an instruction shorter, but its two 256-bit
+    // conversions made a chain of point transforms slower, and independent
+    // ones no faster.
     const T w = static_cast<T>(lane3(acc));
     store3(dst, div(acc, splat(w)));
 }
 
-/// dst[0..2] = (s0, s1, s2)·(upper-left 3x3 block of m).
+/// dst[0..2] = (s[0], s[1], s[2])·(upper-left 3x3 block of m). s may be dst.
 template <class T>
-inline void direction(const T (&m)[4][4], T s0, T s1, T s2, T* dst) noexcept
+inline void direction(const T (&m)[4][4], const T* s, T* dst) noexcept
 {
-    Row4 acc = mul(splat(s0), load(m[0]));
-    acc = mulAdd<T>(splat(s1), load(m[1]), acc);
-    store3(dst, mulAdd<T>(splat(s2), load(m[2]), acc));
+    Row4 acc = mul(splatOf(s), load(m[0]));
+    acc = mulAdd<T>(splatOf(s + 1), load(m[1]), acc);
+    store3(dst, mulAdd<T>(splatOf(s + 2), load(m[2]), acc));
 }
 
 /// dst[0..3] = (s[0], s[1], s[2], s[3])·m; s is read before dst is written.
