@@ -56,6 +56,10 @@ public:
     {
         // The homogeneous form needs no square root and no test: the length
         // of the quaternion rides along as the weight at [3][3].
+#if defined(__AVX512F__) && defined(__AVX512VL__)
+        // Built with AVX-512 the same statement runs on vectors (RotKernels.h).
+        geometry::detail::rotkernels::avx512::doubleMatrix(&quaternion[0], m.get());
+#else
         const double x = quaternion[0], y = quaternion[1], z = quaternion[2], w = quaternion[3];
         m[0][0] = w * w + x * x - y * y - z * z;
         m[0][1] = 2 * x * y + 2 * w * z;
@@ -69,6 +73,7 @@ public:
         m[0][3] = m[1][3] = m[2][3] = 0;
         m[3][0] = m[3][1] = m[3][2] = 0;
         m[3][3] = w * w + x * x + y * y + z * z;
+#endif
     }
 
     /// dst = src rotated through getMatrix and the matrix's transformPoint,

@@ -593,6 +593,24 @@ TYPED_TEST(FastPathRotation, GetMatrixMatchesModel)
                                 {0, 0, 0, T(eps * 1.0000002f)},
                                 {0, T(eps * 0.75f), 0, T(eps * 0.75f)}};
     for (const auto& q : atThreshold) check(q);
+    // Several specials at once: infinite squares whose difference is NaN
+    // meeting a NaN component, opposite infinities, signed zeros in every
+    // sum, 2w overflowing where the products alone would not, and
+    // subnormal products.
+    using L = std::numeric_limits<T>;
+    const T inf = L::infinity(), nan = L::quiet_NaN(), big = L::max() / 2, tiny = L::denorm_min();
+    const T several[][4] = {{inf, nan, 0, inf},
+                            {inf, -inf, nan, 1},
+                            {-inf, 0, inf, -inf},
+                            {-T(0), -T(0), -T(0), -T(0)},
+                            {0, -T(0), 0, -T(0)},
+                            {-T(0), T(1), -T(0), T(-1)},
+                            {T(1e-10), T(-1e-10), T(1e-10), big},
+                            {big, T(1e-10), T(-1e-10), T(1e-10)},
+                            {tiny, -tiny, tiny, -tiny},
+                            {L::min(), tiny, -L::min(), T(0.5)},
+                            {nan, nan, -inf, -T(0)}};
+    for (const auto& q : several) check(q);
 }
 
 // ---- matrix to quaternion ---------------------------------------------------
