@@ -60,6 +60,14 @@ public:
         // Built with AVX-512 the same statement runs on vectors (RotKernels.h).
         geometry::detail::rotkernels::avx512::doubleMatrix(&quaternion[0], m.get());
 #else
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+        // Built for an older instruction set, the same kernel where the CPU
+        // runs it, chosen when the library is loaded (RotDispatch.h).
+        if (const auto kernel = geometry::detail::rotkernels::doubleMatrixKernel) {
+            kernel(&quaternion[0], m.get());
+            return;
+        }
+#endif
         const double x = quaternion[0], y = quaternion[1], z = quaternion[2], w = quaternion[3];
         m[0][0] = w * w + x * x - y * y - z * z;
         m[0][1] = 2 * x * y + 2 * w * z;

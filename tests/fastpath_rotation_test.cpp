@@ -558,19 +558,13 @@ TYPED_TEST(FastPathRotation, EveryUnitFormMatchesModel)
 
 // ---- quaternion to matrix ---------------------------------------------------
 
-TYPED_TEST(FastPathRotation, GetMatrixMatchesModel)
+/// Calls check(q) for each quaternion of the matrix tests: random ones
+/// (unit, far from unit, any values), each special in each slot, lengths at
+/// the float class's identity threshold, and several specials at once.
+template <class T, class Check>
+void forEachMatrixCase(Check check)
 {
-    using Rot = typename TypeParam::Rot;
-    using Mat = typename TypeParam::Mat;
-    using T = typename TypeParam::T;
     std::mt19937 rng(103);
-    auto check = [](const T(&q)[4]) {
-        T want[4][4];
-        modelMatrix(q, want);
-        Mat got;
-        rawRot<Rot>(q).getMatrix(got);
-        for (int i = 0; i < 4; ++i) EXPECT_TRUE(sameBitsN(got[i], want[i], 4)) << "row " << i << " of " << show(q, 4);
-    };
     for (int n = 0; n < randomCases; ++n) {
         T q[4];
         randomQuaternion(rng, q);
@@ -611,6 +605,35 @@ TYPED_TEST(FastPathRotation, GetMatrixMatchesModel)
                             {L::min(), tiny, -L::min(), T(0.5)},
                             {nan, nan, -inf, -T(0)}};
     for (const auto& q : several) check(q);
+}
+
+TYPED_TEST(FastPathRotation, GetMatrixMatchesModel)
+{
+    using Rot = typename TypeParam::Rot;
+    using Mat = typename TypeParam::Mat;
+    using T = typename TypeParam::T;
+    forEachMatrixCase<T>([](const T(&q)[4]) {
+        T want[4][4];
+        modelMatrix(q, want);
+        Mat got;
+        rawRot<Rot>(q).getMatrix(got);
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(sameBitsN(got[i], want[i], 4)) << "row " << i << " of " << show(q, 4);
+    });
+}
+
+// The double matrix kernel chosen at load time, called directly: a caller
+// built with AVX-512 has the same statement inline and never calls it.
+TEST(FastPathRotationDouble, ChosenMatrixKernelMatchesModel)
+{
+    namespace k = geometry::detail::rotkernels;
+    if (k::doubleMatrixKernel == nullptr) return; // no AVX-512 kernel on this CPU or build
+    forEachMatrixCase<double>([](const double(&q)[4]) {
+        double want[4][4];
+        modelMatrix(q, want);
+        double got[4][4];
+        k::doubleMatrixKernel(q, got);
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(sameBitsN(got[i], want[i], 4)) << "row " << i << " of " << show(q, 4);
+    });
 }
 
 // ---- matrix to quaternion ---------------------------------------------------

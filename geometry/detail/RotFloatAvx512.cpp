@@ -1,8 +1,10 @@
-// The AVX-512 kernel of the float class's rotation matrix: rows 0 and 1 in
-// one register of eight doubles, row 2 and the constant row 3 in another,
-// each element a·b + c·d (exact float products, one fused rounding) scaled
-// and offset in one more multiply-add, and each half of the matrix stored as
-// soon as its conversion ends. The product is the AVX2 kernel's statement
+// The AVX-512 kernels of the float class's rotation matrix and product, and
+// the double class's matrix for callers built without AVX-512
+// (rotkernels::avx512::doubleMatrix, RotKernels.h). The float matrix: rows
+// 0 and 1 in one register of eight doubles, row 2 and the constant row 3 in
+// another, each element a·b + c·d (exact float products, one fused
+// rounding) scaled and offset in one more multiply-add, and each half of the
+// matrix stored as soon as its conversion ends. The product is the AVX2 kernel's statement
 // (RotFloatWide.h) with each component of q spread by one broadcast
 // conversion from memory instead of a permute across the register's halves:
 // 3.35 -> 3.2 ns in alternated runs (built with two-source permutes instead,
@@ -94,9 +96,13 @@ void floatProductAvx512(const float* t, const float* q, float* out, const char* 
     floatProductWide<Avx512Ops>(t, q, out, signature);
 }
 
+// SbRotd::getMatrix's vector form, here for callers built without AVX-512.
+void doubleMatrixAvx512(const double* q, double (&m)[4][4]) noexcept { avx512::doubleMatrix(q, m); }
+
 } // namespace
 
 FloatMatrixKernel avx512FloatMatrixKernel() noexcept { return &floatMatrixAvx512; }
+DoubleMatrixKernel avx512DoubleMatrixKernel() noexcept { return &doubleMatrixAvx512; }
 FloatProductKernel avx512FloatProductKernel() noexcept { return &floatProductAvx512; }
 
 } // namespace rotkernels
@@ -110,6 +116,7 @@ namespace detail {
 namespace rotkernels {
 
 FloatMatrixKernel avx512FloatMatrixKernel() noexcept { return nullptr; }
+DoubleMatrixKernel avx512DoubleMatrixKernel() noexcept { return nullptr; }
 FloatProductKernel avx512FloatProductKernel() noexcept { return nullptr; }
 
 } // namespace rotkernels

@@ -508,7 +508,9 @@ namespace avx512 {
 /// for the off-diagonal terms (2a)·b ± (2w)·c. Two permutes then place the
 /// nine values and the zeros of both halves, stored in two stores instead
 /// of sixteen: with -march=native, quat_to_mat/d 2.2 -> 1.35 ns (GLM 1.9).
-inline void doubleMatrix(const double* q, double (&m)[4][4]) noexcept
+/// Forced inline: RotFloatAvx512.cpp wraps it for callers built without
+/// AVX-512 (RotDispatch.h) and must leave no out-of-line copy.
+[[gnu::always_inline]] inline void doubleMatrix(const double* q, double (&m)[4][4]) noexcept
 {
     const __m256d u = _mm256_loadu_pd(q);
     const __m256d t = _mm256_add_pd(u, u); // 2x, 2y, 2z, 2w
