@@ -35,10 +35,19 @@ void floatMatrixAvx512(const float* q, float (&m)[4][4]) noexcept
     // double sum in order, then 3.32 -> 3.19 ns with the pairwise sum
     // (fastest of six alternated runs each; 3.51 -> 3.48 in a later set of
     // eight, with the machine at its slower level).
+    //
+    // After a missed branch, the quotients wait on the root: taken from the
+    // pairwise sum's bits rather than from the sum in order rounded to float
+    // (three additions, a conversion and a move out of the vector unit
+    // fewer), 3.21 -> 3.14 ns, fastest of six alternated runs.
     __m128d lo, hi;
     __m256d u;
-    if (floatSurelyUnitAt(q, lo, hi)) {
+    std::uint64_t pairwise;
+    float near;
+    if (floatSurelyUnitAt(q, lo, hi, pairwise)) {
         u = _mm256_cvtps_pd(_mm_loadu_ps(q));
+    } else if (floatRootFromPairwiseSum(pairwise, near)) {
+        u = _mm256_cvtps_pd(_mm_div_ps(_mm_loadu_ps(q), _mm_set1_ps(near)));
     } else {
         const __m128 squared = _mm_cvtsd_ss(_mm_setzero_ps(), sse2::squaredLength<true>(lo, hi));
         __m128 unit;

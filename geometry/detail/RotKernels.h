@@ -80,6 +80,34 @@ template <class T>
     return true;
 }
 
+/// The float root of the squared length of four floats, rootOf(s) for s
+/// their double squares summed in the order x, y, z, w and rounded to float,
+/// from the bits p of the same squares summed otherwise (the AVX-512 float
+/// matrix kernel's (x² + z²) + (y² + w²)), for a root within nearOneRoot's
+/// span. Near 1 both sums lie within 6·2^-53 of each other (each of their
+/// three additions rounds by at most 2^-53), which is 6 units of the last
+/// place of a double below 1 and 3 above it. A float near 1 is 2^29 of those
+/// units wide on either side of 1, so the float nearest the sum is
+/// 1 + round((p - bits of 1) / 2^29) units of the float's last place from 1
+/// (in bits), the same for both sums unless p lies within 6 units of a
+/// midpoint between two floats: there, outside the span, and for NaN, false
+/// (len unset), and the caller takes the sum in order.
+[[gnu::always_inline]] inline bool floatRootFromPairwiseSum(std::uint64_t p, float& len) noexcept
+{
+    constexpr std::uint64_t one = 0x3FF0000000000000u;
+    constexpr std::uint64_t width = std::uint64_t(1) << 29; // a float unit in double units
+    // t = (p - one) + width/2 + span·width: non-negative for the span's
+    // floats, and t / width is then the float's distance from 1 plus span.
+    const std::uint64_t t = p - one + width / 2 + nearOneSpan * width;
+    if (t >= (2 * nearOneSpan + 1) * width) return false;
+    // Within 6 units of the midpoint below or above: t mod width near 0.
+    if (((t + 6) & (width - 1)) <= 12) return false;
+    const auto sBits = static_cast<std::uint32_t>(0x3F800000u + (t >> 29) - nearOneSpan);
+    float s, r;
+    std::memcpy(&s, &sBits, sizeof s);
+    return nearOneRoot(s, len, r);
+}
+
 /// Scales the N values at v to unit length exactly as the vectors' normalize
 /// does (the rounded squared length summed in order, its root, the rounded
 /// reciprocal, one product per value); a zero or NaN length leaves v
@@ -537,7 +565,8 @@ namespace avx512 {
     // unmasked ones (and the zero extension built on them) start from an
     // undefined register, which its own warnings then report.
     const __m512d zero = _mm512_setzero_pd();
-    const __m512d dp = _mm512_maskz_insertf64x4(0xFF, _mm512_maskz_insertf64x4(0xFF, zero, d, 0), _mm256_add_pd(a, b), 1);
+    const __m512d dp =
+        _mm512_maskz_insertf64x4(0xFF, _mm512_maskz_insertf64x4(0xFF, zero, d, 0), _mm256_add_pd(a, b), 1);
     const __m512d mi = _mm512_maskz_insertf64x4(0xFF, zero, _mm256_sub_pd(a, b), 0);
     _mm512_storeu_pd(&m[0][0], _mm512_maskz_permutex2var_pd(0x77, dp, _mm512_set_epi64(0, 6, 1, 8, 0, 9, 4, 0), mi));
     _mm512_storeu_pd(&m[2][0], _mm512_maskz_permutex2var_pd(0x87, dp, _mm512_set_epi64(3, 0, 0, 0, 0, 2, 10, 5), mi));
