@@ -56,6 +56,18 @@ public:
     {
         // The homogeneous form needs no square root and no test: the length
         // of the quaternion rides along as the weight at [3][3].
+#if defined(__AVX512F__) && defined(__AVX512VL__)
+        // Built with AVX-512 the same statement runs on vectors (RotKernels.h).
+        geometry::detail::rotkernels::avx512::doubleMatrix(&quaternion[0], m.get());
+#else
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+        // Built for an older instruction set, the same kernel where the CPU
+        // runs it, chosen when the library is loaded (RotDispatch.h).
+        if (const auto kernel = geometry::detail::rotkernels::doubleMatrixKernel) {
+            kernel(&quaternion[0], m.get());
+            return;
+        }
+#endif
         const double x = quaternion[0], y = quaternion[1], z = quaternion[2], w = quaternion[3];
         m[0][0] = w * w + x * x - y * y - z * z;
         m[0][1] = 2 * x * y + 2 * w * z;
@@ -69,6 +81,7 @@ public:
         m[0][3] = m[1][3] = m[2][3] = 0;
         m[3][0] = m[3][1] = m[3][2] = 0;
         m[3][3] = w * w + x * x + y * y + z * z;
+#endif
     }
 
     /// dst = src rotated through getMatrix and the matrix's transformPoint,

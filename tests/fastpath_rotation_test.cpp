@@ -546,6 +546,77 @@ TYPED_TEST(FastPathRotation, NearOneRootMatchesRootAndDivision)
     }
 }
 
+// floatRootFromPairwiseSum against the root of every sum it stands for: each
+// double within 6·2^-53 of the pairwise sum p, rounded to float. p runs over
+// every midpoint between two floats of the span and past its ends, the
+// doubles within 40 units of each, and random doubles near 1; refused are
+// only those within 6 units of a midpoint, beyond the span, and non-sums.
+TEST(FastPathRotationFloat, RootFromPairwiseSumMatchesEverySumNearIt)
+{
+    namespace k = geometry::detail::rotkernels;
+    const auto bitsOfDouble = [](double v) {
+        std::uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    const auto doubleOf = [](std::uint64_t b) {
+        double v;
+        std::memcpy(&v, &b, sizeof v);
+        return v;
+    };
+    const int span = static_cast<int>(k::nearOneSpan);
+    const auto check = [&](std::uint64_t p) {
+        const double sum = doubleOf(p);
+        float len = 0;
+        const bool taken = k::floatRootFromPairwiseSum(p, len);
+        // The sums p may stand for, and whether they all round alike.
+        bool alike = true;
+        const float first = static_cast<float>(sum);
+        for (std::uint64_t b = p - 12; b <= p + 12; ++b) {
+            const double s = doubleOf(b);
+            if (std::fabs(s - sum) <= 0x1p-53 * 6 && static_cast<float>(s) != first) alike = false;
+        }
+        int steps = 0; // units of the float's last place from 1
+        for (float x = first; x != 1.0f; x = std::nextafter(x, 1.0f)) steps += first < 1 ? -1 : 1;
+        const bool inSpan = std::abs(steps) <= span;
+        if (!alike || !inSpan) {
+            EXPECT_FALSE(taken) << describe(sum);
+            return;
+        }
+        // Near a midpoint but on one side of it: allowed to refuse.
+        const std::uint64_t rest = (p - bitsOfDouble(1.0) + (std::uint64_t(1) << 28)) & ((std::uint64_t(1) << 29) - 1);
+        const bool nearMidpoint = rest <= 6 || rest >= (std::uint64_t(1) << 29) - 6;
+        if (!taken) {
+            EXPECT_TRUE(nearMidpoint) << "refused " << describe(sum);
+            return;
+        }
+        for (std::uint64_t b = p - 12; b <= p + 12; ++b) {
+            const double s = doubleOf(b);
+            if (std::fabs(s - sum) > 0x1p-53 * 6) continue;
+            const float want = geometry::detail::rootOf(static_cast<float>(s));
+            ASSERT_TRUE(sameBitsN(&len, &want, 1)) << "root for " << describe(s) << " from " << describe(sum);
+        }
+    };
+    // Every midpoint of the span and a few past each end.
+    float below = 1, above = 1;
+    for (int i = 0; i < span + 3; ++i) {
+        below = std::nextafter(below, 0.0f);
+        above = std::nextafter(above, 2.0f);
+    }
+    for (float f = below; f < above; f = std::nextafter(f, 2.0f)) {
+        const double mid = (double(f) + double(std::nextafter(f, 2.0f))) / 2; // exact
+        for (int d = -40; d <= 40; ++d) check(bitsOfDouble(mid) + static_cast<std::uint64_t>(d));
+    }
+    std::mt19937 rng(111);
+    std::uniform_real_distribution<double> near(1 - 0x1p-16, 1 + 0x1p-16);
+    for (int n = 0; n < 20000; ++n) check(bitsOfDouble(near(rng)));
+    using L = std::numeric_limits<double>;
+    for (const double v : {0.0, -0.0, 0.5, 2.0, L::denorm_min(), L::infinity(), L::quiet_NaN(), -1.0, L::max()}) {
+        float len = 0;
+        EXPECT_FALSE(k::floatRootFromPairwiseSum(bitsOfDouble(v), len)) << describe(v);
+    }
+}
+
 TYPED_TEST(FastPathRotation, EveryUnitFormMatchesModel)
 {
     using T = typename TypeParam::T;
@@ -555,19 +626,13 @@ TYPED_TEST(FastPathRotation, EveryUnitFormMatchesModel)
 
 // ---- quaternion to matrix ---------------------------------------------------
 
-TYPED_TEST(FastPathRotation, GetMatrixMatchesModel)
+/// Calls check(q) for each quaternion of the matrix tests: random ones
+/// (unit, far from unit, any values), each special in each slot, lengths at
+/// the float class's identity threshold, and several specials at once.
+template <class T, class Check>
+void forEachMatrixCase(Check check)
 {
-    using Rot = typename TypeParam::Rot;
-    using Mat = typename TypeParam::Mat;
-    using T = typename TypeParam::T;
     std::mt19937 rng(103);
-    auto check = [](const T(&q)[4]) {
-        T want[4][4];
-        modelMatrix(q, want);
-        Mat got;
-        rawRot<Rot>(q).getMatrix(got);
-        for (int i = 0; i < 4; ++i) EXPECT_TRUE(sameBitsN(got[i], want[i], 4)) << "row " << i << " of " << show(q, 4);
-    };
     for (int n = 0; n < randomCases; ++n) {
         T q[4];
         randomQuaternion(rng, q);
@@ -590,6 +655,53 @@ TYPED_TEST(FastPathRotation, GetMatrixMatchesModel)
                                 {0, 0, 0, T(eps * 1.0000002f)},
                                 {0, T(eps * 0.75f), 0, T(eps * 0.75f)}};
     for (const auto& q : atThreshold) check(q);
+    // Several specials at once: infinite squares whose difference is NaN
+    // meeting a NaN component, opposite infinities, signed zeros in every
+    // sum, 2w overflowing where the products alone would not, and
+    // subnormal products.
+    using L = std::numeric_limits<T>;
+    const T inf = L::infinity(), nan = L::quiet_NaN(), big = L::max() / 2, tiny = L::denorm_min();
+    const T several[][4] = {{inf, nan, 0, inf},
+                            {inf, -inf, nan, 1},
+                            {-inf, 0, inf, -inf},
+                            {-T(0), -T(0), -T(0), -T(0)},
+                            {0, -T(0), 0, -T(0)},
+                            {-T(0), T(1), -T(0), T(-1)},
+                            {T(1e-10), T(-1e-10), T(1e-10), big},
+                            {big, T(1e-10), T(-1e-10), T(1e-10)},
+                            {tiny, -tiny, tiny, -tiny},
+                            {L::min(), tiny, -L::min(), T(0.5)},
+                            {nan, nan, -inf, -T(0)}};
+    for (const auto& q : several) check(q);
+}
+
+TYPED_TEST(FastPathRotation, GetMatrixMatchesModel)
+{
+    using Rot = typename TypeParam::Rot;
+    using Mat = typename TypeParam::Mat;
+    using T = typename TypeParam::T;
+    forEachMatrixCase<T>([](const T(&q)[4]) {
+        T want[4][4];
+        modelMatrix(q, want);
+        Mat got;
+        rawRot<Rot>(q).getMatrix(got);
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(sameBitsN(got[i], want[i], 4)) << "row " << i << " of " << show(q, 4);
+    });
+}
+
+// The double matrix kernel chosen at load time, called directly: a caller
+// built with AVX-512 has the same statement inline and never calls it.
+TEST(FastPathRotationDouble, ChosenMatrixKernelMatchesModel)
+{
+    namespace k = geometry::detail::rotkernels;
+    if (k::doubleMatrixKernel == nullptr) return; // no AVX-512 kernel on this CPU or build
+    forEachMatrixCase<double>([](const double(&q)[4]) {
+        double want[4][4];
+        modelMatrix(q, want);
+        double got[4][4];
+        k::doubleMatrixKernel(q, got);
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(sameBitsN(got[i], want[i], 4)) << "row " << i << " of " << show(q, 4);
+    });
 }
 
 // ---- matrix to quaternion ---------------------------------------------------
@@ -862,6 +974,22 @@ TEST(FastPathRotationFloat, EveryMatrixKernelMatchesModel)
         }
         for (int c = 0; c < 4; ++c)
             EXPECT_GT(seen[c], 0) << name << ": no unit quaternion of squared length " << around[c];
+        // Unit quaternions scaled by 1 + k·2^-25: squared lengths across the
+        // span of roots taken from their bits and past both its ends.
+        for (int n = 0; n < 40; ++n) {
+            double a[4];
+            double norm2 = 0;
+            for (double& c : a) {
+                c = u(rng);
+                norm2 += c * c;
+            }
+            for (int steps = -150; steps <= 150; ++steps) {
+                float q[4];
+                const double scale = (1 + std::ldexp(double(steps), -25)) / std::sqrt(norm2);
+                for (int i = 0; i < 4; ++i) q[i] = static_cast<float>(a[i] * scale);
+                check(q);
+            }
+        }
     }
 }
 

@@ -74,6 +74,19 @@ FloatProductKernel floatProductKernelOf(FloatMatrixPath p) noexcept;
 FloatProductKernel avx2FloatProductKernel() noexcept;
 FloatProductKernel avx512FloatProductKernel() noexcept;
 
+/// The double rotation matrix (SbRotd::getMatrix) on AVX-512, for callers
+/// built for an older instruction set: rotkernels::avx512::doubleMatrix
+/// compiled for AVX-512, where the CPU runs it, else nullptr, and the caller
+/// runs its inline statement. The kernel's two stores and few operations
+/// outweigh the call (quat_to_mat/d 2.9 -> 1.8 ns in the default build);
+/// the test of the pointer keeps the inline statement, not a call, on other
+/// CPUs. A caller built with AVX-512 has the kernel inline.
+using DoubleMatrixKernel = void (*)(const double* q, double (&m)[4][4]) noexcept;
+extern GEOMETRY_EXPORT DoubleMatrixKernel doubleMatrixKernel;
+
+/// The AVX-512 double matrix kernel, or nullptr where this build has none.
+DoubleMatrixKernel avx512DoubleMatrixKernel() noexcept;
+
 /// The float product through the kernel chosen when the library was loaded
 /// (the inline SSE2 kernel until then): what SbRotf's operator*= calls.
 GEOMETRY_EXPORT void floatProduct(const float* t, const float* q, float* out, const char* signature) noexcept;

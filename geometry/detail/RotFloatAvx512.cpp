@@ -1,8 +1,10 @@
-// The AVX-512 kernel of the float class's rotation matrix: rows 0 and 1 in
-// one register of eight doubles, row 2 and the constant row 3 in another,
-// each element a·b + c·d (exact float products, one fused rounding) scaled
-// and offset in one more multiply-add, and each half of the matrix stored as
-// soon as its conversion ends. The product is the AVX2 kernel's statement
+// The AVX-512 kernels of the float class's rotation matrix and product, and
+// the double class's matrix for callers built without AVX-512
+// (rotkernels::avx512::doubleMatrix, RotKernels.h). The float matrix: rows
+// 0 and 1 in one register of eight doubles, row 2 and the constant row 3 in
+// another, each element a·b + c·d (exact float products, one fused
+// rounding) scaled and offset in one more multiply-add, and each half of the
+// matrix stored as soon as its conversion ends. The product is the AVX2 kernel's statement
 // (RotFloatWide.h) with each component of q spread by one broadcast
 // conversion from memory instead of a permute across the register's halves:
 // 3.35 -> 3.2 ns in alternated runs (built with two-source permutes instead,
@@ -33,10 +35,19 @@ void floatMatrixAvx512(const float* q, float (&m)[4][4]) noexcept
     // double sum in order, then 3.32 -> 3.19 ns with the pairwise sum
     // (fastest of six alternated runs each; 3.51 -> 3.48 in a later set of
     // eight, with the machine at its slower level).
+    //
+    // After a missed branch, the quotients wait on the root: taken from the
+    // pairwise sum's bits rather than from the sum in order rounded to float
+    // (three additions, a conversion and a move out of the vector unit
+    // fewer), 3.21 -> 3.14 ns, fastest of six alternated runs.
     __m128d lo, hi;
     __m256d u;
-    if (floatSurelyUnitAt(q, lo, hi)) {
+    std::uint64_t pairwise;
+    float near;
+    if (floatSurelyUnitAt(q, lo, hi, pairwise)) {
         u = _mm256_cvtps_pd(_mm_loadu_ps(q));
+    } else if (floatRootFromPairwiseSum(pairwise, near)) {
+        u = _mm256_cvtps_pd(_mm_div_ps(_mm_loadu_ps(q), _mm_set1_ps(near)));
     } else {
         const __m128 squared = _mm_cvtsd_ss(_mm_setzero_ps(), sse2::squaredLength<true>(lo, hi));
         __m128 unit;
@@ -94,9 +105,13 @@ void floatProductAvx512(const float* t, const float* q, float* out, const char* 
     floatProductWide<Avx512Ops>(t, q, out, signature);
 }
 
+// SbRotd::getMatrix's vector form, here for callers built without AVX-512.
+void doubleMatrixAvx512(const double* q, double (&m)[4][4]) noexcept { avx512::doubleMatrix(q, m); }
+
 } // namespace
 
 FloatMatrixKernel avx512FloatMatrixKernel() noexcept { return &floatMatrixAvx512; }
+DoubleMatrixKernel avx512DoubleMatrixKernel() noexcept { return &doubleMatrixAvx512; }
 FloatProductKernel avx512FloatProductKernel() noexcept { return &floatProductAvx512; }
 
 } // namespace rotkernels
@@ -110,6 +125,7 @@ namespace detail {
 namespace rotkernels {
 
 FloatMatrixKernel avx512FloatMatrixKernel() noexcept { return nullptr; }
+DoubleMatrixKernel avx512DoubleMatrixKernel() noexcept { return nullptr; }
 FloatProductKernel avx512FloatProductKernel() noexcept { return nullptr; }
 
 } // namespace rotkernels

@@ -1,5 +1,5 @@
 // SbRotf::getMatrix, the float product behind SbRotf's operator*=, and the
-// choice of their kernels (RotDispatch.h): the widest the CPU runs, chosen
+// choice of their kernels and of SbRotd::getMatrix's (RotDispatch.h): the widest the CPU runs, chosen
 // when the library is loaded; the inline kernels (SSE2 on x86-64, portable
 // elsewhere) until then and on other targets.
 #include <array>
@@ -46,6 +46,14 @@ Kernel widest(Kernel (*kernelOf)(FloatMatrixPath) noexcept, Kernel baseline) noe
     return baseline;
 }
 
+} // namespace
+
+// Null until the choice below runs (callers then use their inline
+// statement); constant-initialised, as the two below.
+DoubleMatrixKernel doubleMatrixKernel = nullptr;
+
+namespace {
+
 // Constant-initialised, so that a matrix or product taken by another
 // library's static initialiser before this file's runs still finds a
 // working kernel.
@@ -55,6 +63,7 @@ FloatProductKernel productKernel = &floatProductBaseline;
 [[maybe_unused]] const bool chosen = []() noexcept {
     matrixKernel = widest(&floatMatrixKernelOf, matrixKernel);
     productKernel = widest(&floatProductKernelOf, productKernel);
+    doubleMatrixKernel = cpuRuns(CpuLevel::avx512) ? avx512DoubleMatrixKernel() : nullptr;
     return true;
 }();
 

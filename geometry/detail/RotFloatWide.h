@@ -46,7 +46,11 @@ namespace rotkernels {
 /// 1 and 4 above it: true only where the sum in order is inside it; false
 /// for NaN and for the few unit sums next to the ends, which the caller's
 /// exact test still finds.
-[[gnu::always_inline]] inline bool floatSurelyUnitAt(const float* q, __m128d& lo, __m128d& hi) noexcept
+///
+/// bits receives that sum's bits, for floatRootFromPairwiseSum when the
+/// test fails.
+[[gnu::always_inline]] inline bool floatSurelyUnitAt(const float* q, __m128d& lo, __m128d& hi,
+                                                     std::uint64_t& bits) noexcept
 {
     // Two floats at a time by an 8-byte load that needs no alignment (q is
     // only float-aligned, which a load typed as double would not allow).
@@ -54,7 +58,7 @@ namespace rotkernels {
     hi = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q + 2))));
     const __m128d pairs = _mm_add_pd(_mm_mul_pd(lo, lo), _mm_mul_pd(hi, hi));
     const __m128d sum = _mm_add_sd(pairs, _mm_unpackhi_pd(pairs, pairs));
-    const auto bits = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_castpd_si128(sum)));
+    bits = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_castpd_si128(sum)));
     constexpr std::uint64_t low = 0x3FEFFFFFF0000000u + 8;  // 1 - 2^-25 + 2^-50
     constexpr std::uint64_t high = 0x3FF0000030000000u - 4; // 1 + 3·2^-24 - 2^-50
     return bits - low < high - low;

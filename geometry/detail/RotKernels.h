@@ -28,7 +28,7 @@
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #define GEOMETRY_ROTKERNELS_SSE2 1
-#if defined(__FMA__)
+#if defined(__FMA__) || (defined(__AVX512F__) && defined(__AVX512VL__))
 #include <immintrin.h>
 #endif
 #endif
@@ -78,6 +78,34 @@ template <class T>
     std::memcpy(&len, &lenBits, sizeof len);
     std::memcpy(&r, &rBits, sizeof r);
     return true;
+}
+
+/// The float root of the squared length of four floats, rootOf(s) for s
+/// their double squares summed in the order x, y, z, w and rounded to float,
+/// from the bits p of the same squares summed otherwise (the AVX-512 float
+/// matrix kernel's (x² + z²) + (y² + w²)), for a root within nearOneRoot's
+/// span. Near 1 both sums lie within 6·2^-53 of each other (each of their
+/// three additions rounds by at most 2^-53), which is 6 units of the last
+/// place of a double below 1 and 3 above it. A float near 1 is 2^29 of those
+/// units wide on either side of 1, so the float nearest the sum is
+/// 1 + round((p - bits of 1) / 2^29) units of the float's last place from 1
+/// (in bits), the same for both sums unless p lies within 6 units of a
+/// midpoint between two floats: there, outside the span, and for NaN, false
+/// (len unset), and the caller takes the sum in order.
+[[gnu::always_inline]] inline bool floatRootFromPairwiseSum(std::uint64_t p, float& len) noexcept
+{
+    constexpr std::uint64_t one = 0x3FF0000000000000u;
+    constexpr std::uint64_t width = std::uint64_t(1) << 29; // a float unit in double units
+    // t = (p - one) + width/2 + span·width: non-negative for the span's
+    // floats, and t / width is then the float's distance from 1 plus span.
+    const std::uint64_t t = p - one + width / 2 + nearOneSpan * width;
+    if (t >= (2 * nearOneSpan + 1) * width) return false;
+    // Within 6 units of the midpoint below or above: t mod width near 0.
+    if (((t + 6) & (width - 1)) <= 12) return false;
+    const auto sBits = static_cast<std::uint32_t>(0x3F800000u + (t >> 29) - nearOneSpan);
+    float s, r;
+    std::memcpy(&s, &sBits, sizeof s);
+    return nearOneRoot(s, len, r);
 }
 
 /// Scales the N values at v to unit length exactly as the vectors' normalize
@@ -494,6 +522,57 @@ inline void floatMatrix(const float* q, float (&m)[4][4]) noexcept
 
 } // namespace sse2
 
+#endif
+
+#if defined(__AVX512F__) && defined(__AVX512VL__)
+namespace avx512 {
+
+/// SbRotd::getMatrix on four and eight double lanes, for code built with
+/// AVX-512: the same products and sums, each rounded where the scalar
+/// statement rounds it. The diagonal (m00, m11, m22, m33) is
+/// ((ww ± xx) ± yy) ± zz, each rounded square added with a factor ±1 in one
+/// fused multiply-add (an exact product, so the rounding of the sum); q's
+/// components come in by broadcast loads, which keep the shuffle units free
+/// for the off-diagonal terms (2a)·b ± (2w)·c. Two permutes then place the
+/// nine values and the zeros of both halves, stored in two stores instead
+/// of sixteen: with -march=native, quat_to_mat/d 2.2 -> 1.35 ns (GLM 1.9).
+/// Forced inline: RotFloatAvx512.cpp wraps it for callers built without
+/// AVX-512 (RotDispatch.h) and must leave no out-of-line copy.
+[[gnu::always_inline]] inline void doubleMatrix(const double* q, double (&m)[4][4]) noexcept
+{
+    const __m256d u = _mm256_loadu_pd(q);
+    const __m256d t = _mm256_add_pd(u, u); // 2x, 2y, 2z, 2w
+    const __m256d x = _mm256_broadcast_sd(q);
+    const __m256d y = _mm256_broadcast_sd(q + 1);
+    const __m256d z = _mm256_broadcast_sd(q + 2);
+    const __m256d w = _mm256_broadcast_sd(q + 3);
+    // Each square rounded, then added with its sign in m00, m11, m22, m33:
+    // the product by ±1 is exact, so the multiply-add rounds as the sum.
+    // The AVX-512VL form of the multiply-add, all lanes selected: it needs no
+    // separate FMA flag.
+    const auto signedPlus = [](__m256d square, __m256d signs, __m256d sum) noexcept {
+        return _mm256_mask_fmadd_pd(square, static_cast<__mmask8>(0xFF), signs, sum);
+    };
+    __m256d d = signedPlus(_mm256_mul_pd(x, x), _mm256_set_pd(1, -1, -1, 1), _mm256_mul_pd(w, w));
+    d = signedPlus(_mm256_mul_pd(y, y), _mm256_set_pd(1, -1, 1, -1), d);
+    d = signedPlus(_mm256_mul_pd(z, z), _mm256_set_pd(1, 1, -1, -1), d);
+    // ((2x)·y, (2x)·z, (2y)·z) and (2w)·(z, y, x); lane 3 is not used.
+    const __m256d a = _mm256_mul_pd(_mm256_permute4x64_pd(t, _MM_SHUFFLE(3, 1, 0, 0)),
+                                    _mm256_permute4x64_pd(u, _MM_SHUFFLE(3, 2, 2, 1)));
+    const __m256d b = _mm256_mul_pd(_mm256_add_pd(w, w), _mm256_permute4x64_pd(u, _MM_SHUFFLE(3, 0, 1, 2)));
+    // Lanes 0-3: the diagonal, 4-7: (m01, m20, m12); the second source
+    // (m10, m02, m21). The zero-masked forms of the insertion: GCC 12's
+    // unmasked ones (and the zero extension built on them) start from an
+    // undefined register, which its own warnings then report.
+    const __m512d zero = _mm512_setzero_pd();
+    const __m512d dp =
+        _mm512_maskz_insertf64x4(0xFF, _mm512_maskz_insertf64x4(0xFF, zero, d, 0), _mm256_add_pd(a, b), 1);
+    const __m512d mi = _mm512_maskz_insertf64x4(0xFF, zero, _mm256_sub_pd(a, b), 0);
+    _mm512_storeu_pd(&m[0][0], _mm512_maskz_permutex2var_pd(0x77, dp, _mm512_set_epi64(0, 6, 1, 8, 0, 9, 4, 0), mi));
+    _mm512_storeu_pd(&m[2][0], _mm512_maskz_permutex2var_pd(0x87, dp, _mm512_set_epi64(3, 0, 0, 0, 0, 2, 10, 5), mi));
+}
+
+} // namespace avx512
 #endif
 
 /// out = (x, y, z, w) scaled to unit length as scaleToUnit does, for float
