@@ -63,10 +63,7 @@ void multiplyDoubleAvx2(const double (&a)[4][4], const double (&b)[4][4], double
 }
 
 // The three quotients by w in one 256-bit division.
-void pointDoubleAvx2(const double (&m)[4][4], const double* src, double* dst) noexcept
-{
-    kernel::point(m, src, dst);
-}
+void pointDoubleAvx2(const double (&m)[4][4], const double* src, double* dst) noexcept { kernel::point(m, src, dst); }
 
 constexpr DoubleMatrixKernels doubleTable = {multiplyDoubleAvx2, pointDoubleAvx2};
 

@@ -43,10 +43,7 @@ float det3Avx512(const float (&m)[4][4]) noexcept { return kernel::det3Avx512(m)
 // broadcast conversion (splatOf) and their sums fused in the AVX-512VL form.
 void pointAvx512(const float (&m)[4][4], const float* src, float* dst) noexcept { kernel::point(m, src, dst); }
 
-void directionAvx512(const float (&m)[4][4], const float* src, float* dst) noexcept
-{
-    kernel::direction(m, src, dst);
-}
+void directionAvx512(const float (&m)[4][4], const float* src, float* dst) noexcept { kernel::direction(m, src, dst); }
 
 } // namespace
 

@@ -16,10 +16,7 @@ void multiplyBaseline(const float (&a)[4][4], const float (&b)[4][4], float (&ou
     kernel::multiply(a, b, out);
 }
 
-void pointBaseline(const float (&m)[4][4], const float* src, float* dst) noexcept
-{
-    kernel::point(m, src, dst);
-}
+void pointBaseline(const float (&m)[4][4], const float* src, float* dst) noexcept { kernel::point(m, src, dst); }
 
 void directionBaseline(const float (&m)[4][4], const float* src, float* dst) noexcept
 {

@@ -1,7 +1,7 @@
 // SbRotf::getMatrix, the float product behind SbRotf's operator*=, and the
-// choice of their kernels and of SbRotd::getMatrix's (RotDispatch.h): the widest the CPU runs, chosen
-// when the library is loaded; the inline kernels (SSE2 on x86-64, portable
-// elsewhere) until then and on other targets.
+// choice of their kernels and of SbRotd::getMatrix's (RotDispatch.h): the
+// widest the CPU runs, chosen when the library is loaded; the inline kernels
+// (SSE2 on x86-64, portable elsewhere) until then and on other targets.
 #include <array>
 #include <cstddef>
 
