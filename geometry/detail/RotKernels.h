@@ -302,6 +302,15 @@ inline __m128d roundedProduct(__m128d a, __m128d b) noexcept
     return p;
 }
 
+/// The four lanes of sl = (a, b) and sh = (c, d) summed in the order a, b,
+/// c, d, in the low lane.
+[[gnu::always_inline]] inline __m128d sumInOrder(__m128d sl, __m128d sh) noexcept
+{
+    __m128d sum = _mm_add_sd(sl, _mm_unpackhi_pd(sl, sl));
+    sum = _mm_add_sd(sum, sh);
+    return _mm_add_sd(sum, _mm_unpackhi_pd(sh, sh));
+}
+
 /// lo·lo + hi·hi summed lane by lane in the order x, y, z, w (lo = (x, y),
 /// hi = (z, w)), in the low lane: the squared length as the scalar loop
 /// sums it.
@@ -310,9 +319,7 @@ inline __m128d squaredLength(__m128d lo, __m128d hi) noexcept
 {
     const __m128d sl = exactProducts ? _mm_mul_pd(lo, lo) : roundedProduct(lo, lo);
     const __m128d sh = exactProducts ? _mm_mul_pd(hi, hi) : roundedProduct(hi, hi);
-    __m128d sum = _mm_add_sd(sl, _mm_unpackhi_pd(sl, sl));
-    sum = _mm_add_sd(sum, sh);
-    return _mm_add_sd(sum, _mm_unpackhi_pd(sh, sh));
+    return sumInOrder(sl, sh);
 }
 
 /// The end of scaleToUnit<float, 4> on the lanes of p, from squared, p's
@@ -336,6 +343,56 @@ template <bool MostlyUnit = true>
     ::divideCheck(signature, _mm_cvtss_f32(len));
     const __m128 r = _mm_div_ss(_mm_set_ss(1.0f), len);
     return _mm_mul_ps(p, _mm_shuffle_ps(r, r, 0));
+}
+
+/// Whether the exact squares of four floats, given in the pairs
+/// (x² + z², y² + w²), surely have a squared length (summed in the order x,
+/// y, z, w and rounded to float) whose root is 1 (floatRootIsOne): that
+/// holds exactly for sums s with 1 - 2^-25 <= s < 1 + 3·2^-24 (the lower
+/// end a tie that goes to the even 1, the upper one a tie that goes to
+/// 1 + 2^-22). The test reads the bits of (x² + z²) + (y² + w²) instead: one
+/// sum less in front of the branch than the sum in order, and no rounding to
+/// float. Near 1 each of the three additions of either sum rounds by at
+/// most 2^-53 (half a unit of the last place below 2), so the two sums of
+/// the exact squares lie within 6·2^-53 of each other, and the range is
+/// narrowed by 2^-50 = 8·2^-53 at each end, 8 units of the last place below
+/// 1 and 4 above it: true only where the sum in order is inside it; false
+/// for NaN and for the few unit sums next to the ends, which the caller's
+/// exact test still finds. Forced inline: the wide kernels share it.
+[[gnu::always_inline]] inline bool surelyUnitPairs(__m128d pairs) noexcept
+{
+    const double sum = _mm_cvtsd_f64(_mm_add_sd(pairs, _mm_unpackhi_pd(pairs, pairs)));
+    std::uint64_t bits;
+    std::memcpy(&bits, &sum, sizeof bits);
+    constexpr std::uint64_t low = 0x3FEFFFFFF0000000u + 8;  // 1 - 2^-25 + 2^-50
+    constexpr std::uint64_t high = 0x3FF0000030000000u - 4; // 1 + 3·2^-24 - 2^-50
+    return bits - low < high - low;
+}
+
+/// The end of the float product (scaleToUnit<float, 4>) on the lanes of p,
+/// from the exact squares of its halves, sl = (x², y²) and sh = (z², w²).
+/// The rounded squared length of a product of two unit float quaternions
+/// has a root of 1 only about two times in three, and lies within a few
+/// units of the last place of 1 nearly always: so the unit test is
+/// surelyUnitPairs', on the pairwise sum, and the rest take the root and
+/// the reciprocal from nearOneRoot where they can, sparing the latency of
+/// the root and the division (a reciprocal of 1 changes no bit, so the few
+/// unit lengths that surelyUnitPairs leaves come out right there too).
+/// AVX-512 quat_mul_norm/f 3.11 -> 2.83 ns, fastest of six alternated
+/// runs, against the unit test on the rounded sum in order and the root
+/// and division for the rest. Forced inline: the wide product kernels share
+/// it from code built for their own instruction sets.
+[[gnu::always_inline]] inline __m128 productToUnit(__m128 p, __m128d sl, __m128d sh, const char* signature) noexcept
+{
+    if (surelyUnitPairs(_mm_add_pd(sl, sh))) {
+        ::divideCheck(signature, 1.0f);
+        return p;
+    }
+    const __m128 squared = _mm_cvtsd_ss(_mm_setzero_ps(), sumInOrder(sl, sh));
+    float len, r;
+    if (!nearOneRoot(_mm_cvtss_f32(squared), len, r)) return scaleByLength<false>(p, squared, signature);
+    ::divideCheck(signature, len);
+    return _mm_mul_ps(p, _mm_set1_ps(r));
 }
 
 /// scaleToUnit<float, 4> on the lanes of p (x, y, z, w from the lowest):
@@ -397,7 +454,9 @@ inline void productFloat(const float* t, const float* q, float* out, const char*
     // joined vector: the join is needed only by the final products.
     const __m128 pLo = _mm_cvtpd_ps(lo);
     const __m128 pHi = _mm_cvtpd_ps(hi);
-    _mm_storeu_ps(out, scaleLanesToUnit(_mm_movelh_ps(pLo, pHi), _mm_cvtps_pd(pLo), _mm_cvtps_pd(pHi), signature));
+    const __m128d wLo = _mm_cvtps_pd(pLo);
+    const __m128d wHi = _mm_cvtps_pd(pHi);
+    _mm_storeu_ps(out, productToUnit(_mm_movelh_ps(pLo, pHi), _mm_mul_pd(wLo, wLo), _mm_mul_pd(wHi, wHi), signature));
 }
 
 /// productPortable for double, on vectors.
