@@ -700,6 +700,9 @@ std::vector<std::pair<const char*, ProductKernel<T>>> productKernels()
             if (const k::FloatProductKernel kernel = k::floatProductKernelOf(path)) forms.emplace_back(name, kernel);
         }
         forms.emplace_back("chosen", &k::floatProduct);
+        // What SbRotf calls: inline where the caller is built for AVX-512VL,
+        // the chosen kernel otherwise.
+        forms.emplace_back("product", &k::product<float>);
     }
     return forms;
 }

@@ -9,8 +9,6 @@
 
 #include <immintrin.h>
 
-#include <cstdint>
-
 #include "geometry/detail/RotKernels.h"
 
 namespace geometry {
@@ -41,39 +39,6 @@ namespace rotkernels {
     lo = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q))));
     hi = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q + 2))));
     return sse2::surelyUnitPairs(_mm_add_pd(_mm_mul_pd(lo, lo), _mm_mul_pd(hi, hi)));
-}
-
-/// productPortable<float> on four double lanes: lane i sums the products of
-/// component i in the order written there, q's components taken in the
-/// order w, x, y, z, each product of two widened floats exact, so that the
-/// fused multiply-adds round as the separate sums do; a subtracted product
-/// is added with its t factor negated. Ops::spread(q, s) widens component k
-/// of q into every lane of s[k], and Ops::productPlus(a, b, c) is the fused
-/// a·b + c: the two instruction sets spell them differently. q is read
-/// before out is written, so out may be t or q.
-template <class Ops>
-[[gnu::always_inline]] inline void floatProductWide(const float* t, const float* q, float* out,
-                                                    const char* signature) noexcept
-{
-    const __m256d tv = _mm256_cvtps_pd(_mm_loadu_ps(t));
-    // (tw, −tz, ty, −tx), (tz, tw, −tx, −ty), (−ty, tx, tw, −tz).
-    const __m256d t1 =
-        _mm256_xor_pd(_mm256_permute4x64_pd(tv, _MM_SHUFFLE(0, 1, 2, 3)), _mm256_set_pd(-0.0, 0.0, -0.0, 0.0));
-    const __m256d t2 =
-        _mm256_xor_pd(_mm256_permute4x64_pd(tv, _MM_SHUFFLE(1, 0, 3, 2)), _mm256_set_pd(-0.0, -0.0, 0.0, 0.0));
-    const __m256d t3 = _mm256_xor_pd(_mm256_permute_pd(tv, 0x5), _mm256_set_pd(-0.0, 0.0, 0.0, -0.0));
-    __m256d qs[4];
-    Ops::spread(q, qs);
-    __m256d r = _mm256_mul_pd(qs[3], tv);
-    r = Ops::productPlus(qs[0], t1, r);
-    r = Ops::productPlus(qs[1], t2, r);
-    r = Ops::productPlus(qs[2], t3, r);
-    // The rounded components, then their exact squares.
-    const __m128 p = _mm256_cvtpd_ps(r);
-    const __m256d wide = _mm256_cvtps_pd(p);
-    const __m256d squares = _mm256_mul_pd(wide, wide);
-    _mm_storeu_ps(
-        out, sse2::productToUnit(p, _mm256_castpd256_pd128(squares), _mm256_extractf128_pd(squares, 1), signature));
 }
 
 } // namespace rotkernels

@@ -28,9 +28,10 @@
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #define GEOMETRY_ROTKERNELS_SSE2 1
-#if defined(__FMA__)
+#if defined(__FMA__) || defined(__AVX2__)
 #include <immintrin.h>
 #endif
+#include "geometry/detail/WidenedSplat.h"
 #endif
 
 namespace geometry {
@@ -555,6 +556,57 @@ inline void floatMatrix(const float* q, float (&m)[4][4]) noexcept
 
 #endif
 
+#if defined(__AVX2__)
+/// productPortable<float> on four double lanes: lane i sums the products of
+/// component i in the order written there, q's components taken in the
+/// order w, x, y, z, each product of two widened floats exact, so that the
+/// fused multiply-adds round as the separate sums do; a subtracted product
+/// is added with its t factor negated. Ops::spread(q, s) widens component k
+/// of q into every lane of s[k], and Ops::productPlus(a, b, c) is the fused
+/// a·b + c: the two instruction sets spell them differently. q is read
+/// before out is written, so out may be t or q.
+template <class Ops>
+[[gnu::always_inline]] inline void floatProductWide(const float* t, const float* q, float* out,
+                                                    const char* signature) noexcept
+{
+    const __m256d tv = _mm256_cvtps_pd(_mm_loadu_ps(t));
+    // (tw, −tz, ty, −tx), (tz, tw, −tx, −ty), (−ty, tx, tw, −tz).
+    const __m256d t1 =
+        _mm256_xor_pd(_mm256_permute4x64_pd(tv, _MM_SHUFFLE(0, 1, 2, 3)), _mm256_set_pd(-0.0, 0.0, -0.0, 0.0));
+    const __m256d t2 =
+        _mm256_xor_pd(_mm256_permute4x64_pd(tv, _MM_SHUFFLE(1, 0, 3, 2)), _mm256_set_pd(-0.0, -0.0, 0.0, 0.0));
+    const __m256d t3 = _mm256_xor_pd(_mm256_permute_pd(tv, 0x5), _mm256_set_pd(-0.0, 0.0, 0.0, -0.0));
+    __m256d qs[4];
+    Ops::spread(q, qs);
+    __m256d r = _mm256_mul_pd(qs[3], tv);
+    r = Ops::productPlus(qs[0], t1, r);
+    r = Ops::productPlus(qs[1], t2, r);
+    r = Ops::productPlus(qs[2], t3, r);
+    // The rounded components, then their exact squares.
+    const __m128 p = _mm256_cvtpd_ps(r);
+    const __m256d wide = _mm256_cvtps_pd(p);
+    const __m256d squares = _mm256_mul_pd(wide, wide);
+    _mm_storeu_ps(
+        out, sse2::productToUnit(p, _mm256_castpd256_pd128(squares), _mm256_extractf128_pd(squares, 1), signature));
+}
+
+#if GEOMETRY_HAS_WIDENED_SPLAT && defined(__FMA__)
+/// The AVX-512 kernel's spreading of q (one broadcast conversion from memory
+/// for each component) and the fused multiply-add, for a caller built for
+/// AVX-512VL itself.
+struct InlineSplatOps {
+    [[gnu::always_inline]] static void spread(const float* q, __m256d (&s)[4]) noexcept
+    {
+        for (int k = 0; k < 4; ++k) s[k] = widenedSplat(q + k);
+    }
+    [[gnu::always_inline]] static __m256d productPlus(__m256d a, __m256d b, __m256d c) noexcept
+    {
+        return _mm256_fmadd_pd(a, b, c);
+    }
+};
+#endif
+#endif
+
 /// out = (x, y, z, w) scaled to unit length as scaleToUnit does, for float
 /// on one vector where the target has SSE2.
 template <class T>
@@ -685,7 +737,13 @@ inline void product(const T* t, const T* q, T* out, const char* signature) noexc
 {
 #if defined(__x86_64__) && defined(__GNUC__)
     if constexpr (std::is_same<T, float>::value) {
+#if GEOMETRY_HAS_WIDENED_SPLAT && defined(__FMA__)
+        // Built for AVX-512VL itself: the AVX-512 kernel's statement inline,
+        // without the call and the jump through the kernel pointer.
+        floatProductWide<InlineSplatOps>(t, q, out, signature);
+#else
         floatProduct(t, q, out, signature);
+#endif
         return;
     }
 #endif
