@@ -8,6 +8,7 @@
 // not exact shows up as a bit difference. Random inputs cover the ordinary
 // cases; tables add NaN, infinities, signed zeros, denormals, the zero
 // quaternion, w outside [-1, 1], traces at zero and diagonal ties.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -811,6 +812,9 @@ std::vector<std::pair<const char*, ProductKernel<T>>> productKernels()
             if (const k::FloatProductKernel kernel = k::floatProductKernelOf(path)) forms.emplace_back(name, kernel);
         }
         forms.emplace_back("chosen", &k::floatProduct);
+        // What SbRotf calls: inline where the caller is built for AVX-512VL,
+        // the chosen kernel otherwise.
+        forms.emplace_back("product", &k::product<float>);
     }
     return forms;
 }
@@ -881,6 +885,94 @@ TYPED_TEST(FastPathRotation, EveryProductKernelMatchesModel)
             for (T& c : a) c = steps[pick(rng)];
             for (T& c : b) c = steps[pick(rng)];
             check(a, b);
+        }
+    }
+}
+
+// The float product's normalisation where its shortcuts decide: rounded
+// squared lengths on either side of the ties that bound the lengths whose
+// root is 1 (1 - 2^-25, met to within 2^-72, and 1 + 3·2^-24, met exactly;
+// the test on the pairwise sum must leave both to the exact one), and every
+// length across the span nearOneRoot takes and past both its ends. One
+// factor is the identity, which makes the product's components the other
+// factor's exactly, so that each length is chosen; it comes first and
+// second, and the components in every order, since the sum runs in order.
+TEST(FastPathRotationFloat, EveryProductKernelAtLengthsNearOne)
+{
+    namespace k = geometry::detail::rotkernels;
+    std::vector<std::array<float, 4>> cases;
+    // (1 - 2^-24)² + 2^-24 + 2^-26 + (2^-13 - 2^-36)² = 1 - 2^-25 + 2^-72, and
+    // 1 + 3·2^-24 = 1 + 2^-24 + 2^-24 + 2^-24; w a few units either side too.
+    const std::array<float, 4> ties[] = {{0x1.fffffep-1f, 0x1p-12f, 0x1p-13f, 0x1.fffffep-14f},
+                                         {1.0f, 0x1p-12f, 0x1p-12f, 0x1p-12f}};
+    for (const auto& tie : ties) {
+        for (int steps = -3; steps <= 3; ++steps) {
+            std::array<float, 4> v = tie;
+            for (int i = 0; i < std::abs(steps); ++i) v[3] = std::nextafter(v[3], steps < 0 ? 0.0f : 1.0f);
+            int order[4] = {0, 1, 2, 3};
+            do {
+                cases.push_back({v[order[0]], v[order[1]], v[order[2]], v[order[3]]});
+            } while (std::next_permutation(order, order + 4));
+        }
+    }
+    // The same ties approached to within a few units of the last place of
+    // the double sum, from both sides: (x, y, z) put the sum 2^-40 short of
+    // the tie, and w, near 2^-20, moves it by steps of one unit.
+    struct Tie {
+        double at;
+        float x, y;
+    };
+    const Tie fine[] = {{1 - 0x1p-25, 0x1.fffffep-1f, 0x1p-12f}, {1 + 0x3p-24, 1.0f, 0x1p-12f}};
+    for (const Tie& tie : fine) {
+        const double head = double(tie.x) * tie.x + double(tie.y) * tie.y;
+        const float z = std::nextafter(rd<float>(std::sqrt(tie.at - head - 0x1p-40)), 0.0f);
+        const double base = head + double(z) * z;
+        const double unit = tie.at < 1 ? 0x1p-53 : 0x1p-52;
+        int below = 0, above = 0;
+        for (int j = -12; j <= 12; ++j) {
+            const float w = rd<float>(std::sqrt(tie.at + j * unit - base));
+            const double sum = base + double(w) * w;
+            below += sum < tie.at && sum >= tie.at - 0x1p-50;
+            above += sum > tie.at && sum <= tie.at + 0x1p-50;
+            cases.push_back({tie.x, tie.y, z, w});
+        }
+        EXPECT_GT(below, 0) << "no sum just below " << describe(tie.at);
+        EXPECT_GT(above, 0) << "no sum just above " << describe(tie.at);
+    }
+    // Unit quaternions rounded to float after a scaling by 1 + j·2^-27: each
+    // squared length from about 100 units of the last place below 1 to 87
+    // above it, nearOneRoot's span being 64 either way.
+    const int span = static_cast<int>(k::nearOneSpan);
+    std::vector<int> seen(2 * span + 5, 0);
+    std::mt19937 rng(109);
+    std::normal_distribution<double> g;
+    for (int n = 0; n < 16; ++n) {
+        double a[4] = {g(rng), g(rng), g(rng), g(rng)};
+        const double norm = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2] + a[3] * a[3]);
+        for (int j = -400; j <= 700; ++j) {
+            std::array<float, 4> v;
+            for (int i = 0; i < 4; ++i) v[i] = rd<float>(a[i] / norm * (1 + std::ldexp(double(j), -27)));
+            const float squared =
+                rd<float>(double(v[0]) * v[0] + double(v[1]) * v[1] + double(v[2]) * v[2] + double(v[3]) * v[3]);
+            const auto d = static_cast<std::int64_t>(bitsOf(squared)) - static_cast<std::int64_t>(bitsOf(1.0f));
+            if (std::abs(d) <= span + 2) ++seen[static_cast<std::size_t>(d + span + 2)];
+            cases.push_back(v);
+        }
+    }
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        EXPECT_GT(seen[i], 0) << "no squared length " << static_cast<int>(i) - span - 2 << " units from 1";
+    const float identity[4] = {0, 0, 0, 1};
+    for (const auto& [name, kernel] : productKernels<float>()) {
+        for (const auto& c : cases) {
+            const float v[4] = {c[0], c[1], c[2], c[3]};
+            for (const bool identityFirst : {false, true}) {
+                const float(&t)[4] = identityFirst ? identity : v;
+                const float(&q)[4] = identityFirst ? v : identity;
+                float want[4], got[4];
+                modelProduct(t, q, want);
+                kernel(t, q, got, "");
+                ASSERT_TRUE(sameBitsN(got, want, 4)) << name << "\nt = " << show(t, 4) << "\nq = " << show(q, 4);
+            }
         }
     }
 }

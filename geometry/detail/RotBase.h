@@ -105,8 +105,12 @@ public:
     /// The rotation that applies a first, then b.
     friend Self operator*(const Self& a, const Self& b) noexcept
     {
-        Self r(a);
-        return r *= b;
+        // The kernel reads both factors where they are: a copy of a for it to
+        // read back would put a store and its forwarding in front of the
+        // product.
+        Self r{Unset{}};
+        rotkernels::product(&a.quaternion[0], &b.quaternion[0], &r.quaternion[0], Vec4::divideSignature);
+        return r;
     }
 
     /// Exact comparison of the four components: +0 equals -0, NaN equals
@@ -182,6 +186,12 @@ public:
     Vec4 quaternion;
 
 private:
+    // For a result the kernel writes whole: the quaternion's components are
+    // left unset rather than stored twice (an out-of-line kernel may read
+    // what it is given, so the compiler keeps a store of the identity).
+    struct Unset {};
+    explicit RotBase(Unset) noexcept {}
+
     Self& self() noexcept { return static_cast<Self&>(*this); }
     const Self& self() const noexcept { return static_cast<const Self&>(*this); }
 };

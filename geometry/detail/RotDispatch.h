@@ -88,7 +88,8 @@ extern GEOMETRY_EXPORT DoubleMatrixKernel doubleMatrixKernel;
 DoubleMatrixKernel avx512DoubleMatrixKernel() noexcept;
 
 /// The float product through the kernel chosen when the library was loaded
-/// (the inline SSE2 kernel until then): what SbRotf's operator*= calls.
+/// (the inline SSE2 kernel until then): what SbRotf's operator*= calls
+/// unless the caller is built for AVX-512VL (rotkernels::product).
 GEOMETRY_EXPORT void floatProduct(const float* t, const float* q, float* out, const char* signature) noexcept;
 
 } // namespace rotkernels

@@ -4,13 +4,14 @@
 // 0 and 1 in one register of eight doubles, row 2 and the constant row 3 in
 // another, each element a·b + c·d (exact float products, one fused
 // rounding) scaled and offset in one more multiply-add, and each half of the
-// matrix stored as soon as its conversion ends. The product is the AVX2 kernel's statement
-// (RotFloatWide.h) with each component of q spread by one broadcast
-// conversion from memory instead of a permute across the register's halves:
-// 3.35 -> 3.2 ns in alternated runs (built with two-source permutes instead,
-// it was no faster than the AVX2 kernel in a tight loop and a third slower in
-// the side-by-side benchmark on a Zen 5). This file is compiled with
-// -mavx512f -mavx512dq -mavx512vl and runs only where the CPU reports them.
+// matrix stored as soon as its conversion ends. The product is the AVX2
+// kernel's statement (floatProductWide, RotKernels.h) with each component of
+// q spread by one broadcast conversion from memory instead of a permute
+// across the register's halves: 3.35 -> 3.2 ns in alternated runs (built
+// with two-source permutes instead, it was no faster than the AVX2 kernel in
+// a tight loop and a third slower in the side-by-side benchmark on a Zen 5).
+// This file is compiled with -mavx512f -mavx512dq -mavx512vl and runs only
+// where the CPU reports them.
 #include "geometry/detail/RotDispatch.h"
 
 #if defined(__AVX512F__) && defined(__AVX512DQ__) && defined(__AVX512VL__)

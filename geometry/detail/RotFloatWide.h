@@ -9,8 +9,6 @@
 
 #include <immintrin.h>
 
-#include <cstdint>
-
 #include "geometry/detail/RotKernels.h"
 
 namespace geometry {
@@ -32,23 +30,9 @@ namespace rotkernels {
     return _mm_cvtsd_ss(_mm_setzero_ps(), sum);
 }
 
-/// Whether the four floats at q are surely unit to within their rounding:
-/// their squared length, summed in order and rounded to float, is 1 or the
-/// float above it (floatRootIsOne), which holds exactly for sums s with
-/// 1 - 2^-25 <= s < 1 + 3·2^-24 (the lower end a tie that goes to the even
-/// 1, the upper one a tie that goes to 1 + 2^-22). The test reads the bits
-/// of (x² + z²) + (y² + w²) instead, each pair widened from memory: one sum
-/// less in front of the branch than the sum in order, and no rounding to
-/// float. Near 1 each of the three additions of either sum rounds by at
-/// most 2^-53 (half a unit of the last place below 2), so the two sums of
-/// the exact squares lie within 6·2^-53 of each other, and the range is
-/// narrowed by 2^-50 = 8·2^-53 at each end, 8 units of the last place below
-/// 1 and 4 above it: true only where the sum in order is inside it; false
-/// for NaN and for the few unit sums next to the ends, which the caller's
-/// exact test still finds.
-///
-/// bits receives that sum's bits, for floatRootFromPairwiseSum when the
-/// test fails.
+/// Whether the four floats at q are surely unit to within their rounding,
+/// by sse2::surelyUnitPairs' test, each pair widened from memory; bits
+/// receives the pairwise sum's bits (floatRootFromPairwiseSum).
 [[gnu::always_inline]] inline bool floatSurelyUnitAt(const float* q, __m128d& lo, __m128d& hi,
                                                      std::uint64_t& bits) noexcept
 {
@@ -56,42 +40,7 @@ namespace rotkernels {
     // only float-aligned, which a load typed as double would not allow).
     lo = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q))));
     hi = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q + 2))));
-    const __m128d pairs = _mm_add_pd(_mm_mul_pd(lo, lo), _mm_mul_pd(hi, hi));
-    const __m128d sum = _mm_add_sd(pairs, _mm_unpackhi_pd(pairs, pairs));
-    bits = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_castpd_si128(sum)));
-    constexpr std::uint64_t low = 0x3FEFFFFFF0000000u + 8;  // 1 - 2^-25 + 2^-50
-    constexpr std::uint64_t high = 0x3FF0000030000000u - 4; // 1 + 3·2^-24 - 2^-50
-    return bits - low < high - low;
-}
-
-/// productPortable<float> on four double lanes: lane i sums the products of
-/// component i in the order written there, q's components taken in the
-/// order w, x, y, z, each product of two widened floats exact, so that the
-/// fused multiply-adds round as the separate sums do; a subtracted product
-/// is added with its t factor negated. Ops::spread(q, s) widens component k
-/// of q into every lane of s[k], and Ops::productPlus(a, b, c) is the fused
-/// a·b + c: the two instruction sets spell them differently. q is read
-/// before out is written, so out may be t or q.
-template <class Ops>
-[[gnu::always_inline]] inline void floatProductWide(const float* t, const float* q, float* out,
-                                                    const char* signature) noexcept
-{
-    const __m256d tv = _mm256_cvtps_pd(_mm_loadu_ps(t));
-    // (tw, −tz, ty, −tx), (tz, tw, −tx, −ty), (−ty, tx, tw, −tz).
-    const __m256d t1 =
-        _mm256_xor_pd(_mm256_permute4x64_pd(tv, _MM_SHUFFLE(0, 1, 2, 3)), _mm256_set_pd(-0.0, 0.0, -0.0, 0.0));
-    const __m256d t2 =
-        _mm256_xor_pd(_mm256_permute4x64_pd(tv, _MM_SHUFFLE(1, 0, 3, 2)), _mm256_set_pd(-0.0, -0.0, 0.0, 0.0));
-    const __m256d t3 = _mm256_xor_pd(_mm256_permute_pd(tv, 0x5), _mm256_set_pd(-0.0, 0.0, 0.0, -0.0));
-    __m256d qs[4];
-    Ops::spread(q, qs);
-    __m256d r = _mm256_mul_pd(qs[3], tv);
-    r = Ops::productPlus(qs[0], t1, r);
-    r = Ops::productPlus(qs[1], t2, r);
-    r = Ops::productPlus(qs[2], t3, r);
-    // The rounded components, then their length.
-    const __m128 p = _mm256_cvtpd_ps(r);
-    _mm_storeu_ps(out, sse2::scaleByLength(p, floatSquaredLengthOf(p), signature));
+    return sse2::surelyUnitPairs(_mm_add_pd(_mm_mul_pd(lo, lo), _mm_mul_pd(hi, hi)), bits);
 }
 
 } // namespace rotkernels

@@ -28,9 +28,10 @@
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #define GEOMETRY_ROTKERNELS_SSE2 1
-#if defined(__FMA__) || (defined(__AVX512F__) && defined(__AVX512VL__))
+#if defined(__FMA__) || defined(__AVX2__) || (defined(__AVX512F__) && defined(__AVX512VL__))
 #include <immintrin.h>
 #endif
+#include "geometry/detail/WidenedSplat.h"
 #endif
 
 namespace geometry {
@@ -330,6 +331,15 @@ inline __m128d roundedProduct(__m128d a, __m128d b) noexcept
     return p;
 }
 
+/// The four lanes of sl = (a, b) and sh = (c, d) summed in the order a, b,
+/// c, d, in the low lane.
+[[gnu::always_inline]] inline __m128d sumInOrder(__m128d sl, __m128d sh) noexcept
+{
+    __m128d sum = _mm_add_sd(sl, _mm_unpackhi_pd(sl, sl));
+    sum = _mm_add_sd(sum, sh);
+    return _mm_add_sd(sum, _mm_unpackhi_pd(sh, sh));
+}
+
 /// lo·lo + hi·hi summed lane by lane in the order x, y, z, w (lo = (x, y),
 /// hi = (z, w)), in the low lane: the squared length as the scalar loop
 /// sums it.
@@ -338,9 +348,7 @@ inline __m128d squaredLength(__m128d lo, __m128d hi) noexcept
 {
     const __m128d sl = exactProducts ? _mm_mul_pd(lo, lo) : roundedProduct(lo, lo);
     const __m128d sh = exactProducts ? _mm_mul_pd(hi, hi) : roundedProduct(hi, hi);
-    __m128d sum = _mm_add_sd(sl, _mm_unpackhi_pd(sl, sl));
-    sum = _mm_add_sd(sum, sh);
-    return _mm_add_sd(sum, _mm_unpackhi_pd(sh, sh));
+    return sumInOrder(sl, sh);
 }
 
 /// The end of scaleToUnit<float, 4> on the lanes of p, from squared, p's
@@ -364,6 +372,64 @@ template <bool MostlyUnit = true>
     ::divideCheck(signature, _mm_cvtss_f32(len));
     const __m128 r = _mm_div_ss(_mm_set_ss(1.0f), len);
     return _mm_mul_ps(p, _mm_shuffle_ps(r, r, 0));
+}
+
+/// Whether the exact squares of four floats, given in the pairs
+/// (x² + z², y² + w²), surely have a squared length (summed in the order x,
+/// y, z, w and rounded to float) whose root is 1 (floatRootIsOne): that
+/// holds exactly for sums s with 1 - 2^-25 <= s < 1 + 3·2^-24 (the lower
+/// end a tie that goes to the even 1, the upper one a tie that goes to
+/// 1 + 2^-22). The test reads the bits of (x² + z²) + (y² + w²) instead: one
+/// sum less in front of the branch than the sum in order, and no rounding to
+/// float. Near 1 each of the three additions of either sum rounds by at
+/// most 2^-53 (half a unit of the last place below 2), so the two sums of
+/// the exact squares lie within 6·2^-53 of each other, and the range is
+/// narrowed by 2^-50 = 8·2^-53 at each end, 8 units of the last place below
+/// 1 and 4 above it: true only where the sum in order is inside it; false
+/// for NaN and for the few unit sums next to the ends, which the caller's
+/// exact test still finds. Forced inline: the wide kernels share it.
+///
+/// bits receives the pairwise sum's bits, for floatRootFromPairwiseSum where
+/// the test fails.
+[[gnu::always_inline]] inline bool surelyUnitPairs(__m128d pairs, std::uint64_t& bits) noexcept
+{
+    const double sum = _mm_cvtsd_f64(_mm_add_sd(pairs, _mm_unpackhi_pd(pairs, pairs)));
+    std::memcpy(&bits, &sum, sizeof bits);
+    constexpr std::uint64_t low = 0x3FEFFFFFF0000000u + 8;  // 1 - 2^-25 + 2^-50
+    constexpr std::uint64_t high = 0x3FF0000030000000u - 4; // 1 + 3·2^-24 - 2^-50
+    return bits - low < high - low;
+}
+
+[[gnu::always_inline]] inline bool surelyUnitPairs(__m128d pairs) noexcept
+{
+    std::uint64_t bits;
+    return surelyUnitPairs(pairs, bits);
+}
+
+/// The end of the float product (scaleToUnit<float, 4>) on the lanes of p,
+/// from the exact squares of its halves, sl = (x², y²) and sh = (z², w²).
+/// The rounded squared length of a product of two unit float quaternions
+/// has a root of 1 only about two times in three, and lies within a few
+/// units of the last place of 1 nearly always: so the unit test is
+/// surelyUnitPairs', on the pairwise sum, and the rest take the root and
+/// the reciprocal from nearOneRoot where they can, sparing the latency of
+/// the root and the division (a reciprocal of 1 changes no bit, so the few
+/// unit lengths that surelyUnitPairs leaves come out right there too).
+/// AVX-512 quat_mul_norm/f 3.11 -> 2.83 ns, fastest of six alternated
+/// runs, against the unit test on the rounded sum in order and the root
+/// and division for the rest. Forced inline: the wide product kernels share
+/// it from code built for their own instruction sets.
+[[gnu::always_inline]] inline __m128 productToUnit(__m128 p, __m128d sl, __m128d sh, const char* signature) noexcept
+{
+    if (surelyUnitPairs(_mm_add_pd(sl, sh))) {
+        ::divideCheck(signature, 1.0f);
+        return p;
+    }
+    const __m128 squared = _mm_cvtsd_ss(_mm_setzero_ps(), sumInOrder(sl, sh));
+    float len, r;
+    if (!nearOneRoot(_mm_cvtss_f32(squared), len, r)) return scaleByLength<false>(p, squared, signature);
+    ::divideCheck(signature, len);
+    return _mm_mul_ps(p, _mm_set1_ps(r));
 }
 
 /// scaleToUnit<float, 4> on the lanes of p (x, y, z, w from the lowest):
@@ -425,7 +491,9 @@ inline void productFloat(const float* t, const float* q, float* out, const char*
     // joined vector: the join is needed only by the final products.
     const __m128 pLo = _mm_cvtpd_ps(lo);
     const __m128 pHi = _mm_cvtpd_ps(hi);
-    _mm_storeu_ps(out, scaleLanesToUnit(_mm_movelh_ps(pLo, pHi), _mm_cvtps_pd(pLo), _mm_cvtps_pd(pHi), signature));
+    const __m128d wLo = _mm_cvtps_pd(pLo);
+    const __m128d wHi = _mm_cvtps_pd(pHi);
+    _mm_storeu_ps(out, productToUnit(_mm_movelh_ps(pLo, pHi), _mm_mul_pd(wLo, wLo), _mm_mul_pd(wHi, wHi), signature));
 }
 
 /// productPortable for double, on vectors.
@@ -575,6 +643,57 @@ namespace avx512 {
 } // namespace avx512
 #endif
 
+#if defined(__AVX2__)
+/// productPortable<float> on four double lanes: lane i sums the products of
+/// component i in the order written there, q's components taken in the
+/// order w, x, y, z, each product of two widened floats exact, so that the
+/// fused multiply-adds round as the separate sums do; a subtracted product
+/// is added with its t factor negated. Ops::spread(q, s) widens component k
+/// of q into every lane of s[k], and Ops::productPlus(a, b, c) is the fused
+/// a·b + c: the two instruction sets spell them differently. q is read
+/// before out is written, so out may be t or q.
+template <class Ops>
+[[gnu::always_inline]] inline void floatProductWide(const float* t, const float* q, float* out,
+                                                    const char* signature) noexcept
+{
+    const __m256d tv = _mm256_cvtps_pd(_mm_loadu_ps(t));
+    // (tw, −tz, ty, −tx), (tz, tw, −tx, −ty), (−ty, tx, tw, −tz).
+    const __m256d t1 =
+        _mm256_xor_pd(_mm256_permute4x64_pd(tv, _MM_SHUFFLE(0, 1, 2, 3)), _mm256_set_pd(-0.0, 0.0, -0.0, 0.0));
+    const __m256d t2 =
+        _mm256_xor_pd(_mm256_permute4x64_pd(tv, _MM_SHUFFLE(1, 0, 3, 2)), _mm256_set_pd(-0.0, -0.0, 0.0, 0.0));
+    const __m256d t3 = _mm256_xor_pd(_mm256_permute_pd(tv, 0x5), _mm256_set_pd(-0.0, 0.0, 0.0, -0.0));
+    __m256d qs[4];
+    Ops::spread(q, qs);
+    __m256d r = _mm256_mul_pd(qs[3], tv);
+    r = Ops::productPlus(qs[0], t1, r);
+    r = Ops::productPlus(qs[1], t2, r);
+    r = Ops::productPlus(qs[2], t3, r);
+    // The rounded components, then their exact squares.
+    const __m128 p = _mm256_cvtpd_ps(r);
+    const __m256d wide = _mm256_cvtps_pd(p);
+    const __m256d squares = _mm256_mul_pd(wide, wide);
+    _mm_storeu_ps(
+        out, sse2::productToUnit(p, _mm256_castpd256_pd128(squares), _mm256_extractf128_pd(squares, 1), signature));
+}
+
+#if GEOMETRY_HAS_WIDENED_SPLAT && defined(__FMA__)
+/// The AVX-512 kernel's spreading of q (one broadcast conversion from memory
+/// for each component) and the fused multiply-add, for a caller built for
+/// AVX-512VL itself.
+struct InlineSplatOps {
+    [[gnu::always_inline]] static void spread(const float* q, __m256d (&s)[4]) noexcept
+    {
+        for (int k = 0; k < 4; ++k) s[k] = widenedSplat(q + k);
+    }
+    [[gnu::always_inline]] static __m256d productPlus(__m256d a, __m256d b, __m256d c) noexcept
+    {
+        return _mm256_fmadd_pd(a, b, c);
+    }
+};
+#endif
+#endif
+
 /// out = (x, y, z, w) scaled to unit length as scaleToUnit does, for float
 /// on one vector where the target has SSE2.
 template <class T>
@@ -705,7 +824,13 @@ inline void product(const T* t, const T* q, T* out, const char* signature) noexc
 {
 #if defined(__x86_64__) && defined(__GNUC__)
     if constexpr (std::is_same<T, float>::value) {
+#if GEOMETRY_HAS_WIDENED_SPLAT && defined(__FMA__)
+        // Built for AVX-512VL itself: the AVX-512 kernel's statement inline,
+        // without the call and the jump through the kernel pointer.
+        floatProductWide<InlineSplatOps>(t, q, out, signature);
+#else
         floatProduct(t, q, out, signature);
+#endif
         return;
     }
 #endif
