@@ -47,6 +47,18 @@ T rd(double v)
 /// Scales the N values at q to unit length: the length is the double root
 /// of the rounded squared length (summed in order), rounded; then each value
 /// times the rounded reciprocal. A zero or NaN length leaves q as it is.
+// Four components drawn from dist, and their squared norm summed in order.
+template <class Rng, class Dist>
+double drawComponents(Rng& rng, Dist& dist, double (&a)[4])
+{
+    double norm2 = 0;
+    for (double& c : a) {
+        c = dist(rng);
+        norm2 += c * c;
+    }
+    return norm2;
+}
+
 template <class T, int N>
 void modelNormalize(T (&q)[N])
 {
@@ -1052,11 +1064,7 @@ TEST(FastPathRotationFloat, EveryMatrixKernelMatchesModel)
         std::uniform_real_distribution<double> u(-1, 1);
         for (int n = 0; n < 4000; ++n) {
             double a[4];
-            double norm2 = 0;
-            for (double& c : a) {
-                c = u(rng);
-                norm2 += c * c;
-            }
+            const double norm2 = drawComponents(rng, u, a);
             float q[4];
             const double scale[] = {1, 1 + std::ldexp(1.0, -23), 1 - std::ldexp(1.0, -24)};
             for (int i = 0; i < 4; ++i) q[i] = static_cast<float>(a[i] / std::sqrt(norm2) * scale[n % 3]);
@@ -1070,11 +1078,7 @@ TEST(FastPathRotationFloat, EveryMatrixKernelMatchesModel)
         // span of roots taken from their bits and past both its ends.
         for (int n = 0; n < 40; ++n) {
             double a[4];
-            double norm2 = 0;
-            for (double& c : a) {
-                c = u(rng);
-                norm2 += c * c;
-            }
+            const double norm2 = drawComponents(rng, u, a);
             for (int steps = -150; steps <= 150; ++steps) {
                 float q[4];
                 const double scale = (1 + std::ldexp(double(steps), -25)) / std::sqrt(norm2);

@@ -57,6 +57,32 @@ template <bool Fma>
     return a * b + c;
 }
 
+/// The grid index held in the low bits of shifted = v + shifter, where
+/// shifter = 1.5·2^k has the grid's step as its unit in the last place: the
+/// index of the grid point nearest v.
+[[gnu::always_inline]] inline unsigned gridIndex(double shifted, unsigned mask) noexcept
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &shifted, sizeof bits);
+    return static_cast<unsigned>(bits & mask);
+}
+
+/// (head + tail)·h as p + linear, p = head·h rounded: with Fma, linear is
+/// the exact error of p plus tail·h; else head (26 bits) times h's low 27
+/// bits, exact, plus tail·h, with p taken from h's high bits.
+template <bool Fma>
+[[gnu::always_inline]] inline void splitProduct(double head, double tail, double h, double& p, double& linear) noexcept
+{
+    if (Fma) {
+        p = head * h;
+        linear = __builtin_fma(tail, h, productError(head, h, p));
+    } else {
+        const DoubleDouble hs = split(h);
+        p = head * hs.hi;
+        linear = head * hs.lo + tail * h;
+    }
+}
+
 /// acos(x) as hi + lo for |x| <= 1/2, t = |x|. The caller applies the
 /// rounding test.
 template <bool Fma>
@@ -66,9 +92,7 @@ template <bool Fma>
     // 2^-8), and i = 256 c from the low bits of the sum.
     constexpr double shifter = 0x1.8p44;
     const double shifted = t + shifter;
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &shifted, sizeof bits);
-    const auto i = static_cast<unsigned>(bits & 0x1ff);
+    const unsigned i = gridIndex(shifted, 0x1ff);
     const double h = t - (shifted - shifter); // exact, |h| <= 2^-9
     const AcosGridPoint& g = acosGrid[i];
     const double baseHi = g.baseHi[negative];
@@ -79,16 +103,8 @@ template <bool Fma>
     // here and for r in acosReduced). linear gathers the rest of a1 h: with Fma the exact
     // error of the rounded product, else a1Head times h's low 27 bits (hHead
     // of 26 bits makes the product exact); a1Tail h is below 2^-25 h.
-    double p;
-    double linear;
-    if (Fma) {
-        p = g.a1Head * h;
-        linear = __builtin_fma(g.a1Tail, h, productError(g.a1Head, h, p));
-    } else {
-        const DoubleDouble hs = split(h);
-        p = g.a1Head * hs.hi;
-        linear = g.a1Head * hs.lo + g.a1Tail * h;
-    }
+    double p, linear;
+    splitProduct<Fma>(g.a1Head, g.a1Tail, h, p, linear);
     const double sHi = mulAdd<Fma>(sign, p, baseHi);
     const double sLo = mulAdd<Fma>(sign, p, -(sHi - baseHi));
 
@@ -141,24 +157,14 @@ template <bool Fma>
     // exact values of 0.5 + shifter - |x|/2 and y + shifter are the same.
     constexpr double shifter = 0x1.8p43;
     const double shifted = Fma ? __builtin_fma(-0.5, ax, 0.5 + shifter) : y + shifter;
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &shifted, sizeof bits);
-    const auto j = static_cast<unsigned>(bits & 0xff);
+    const unsigned j = gridIndex(shifted, 0xff);
     const double dy = y - (shifted - shifter); // exact, |dy| <= 2^-10
     const SeriesGridPoint& g = seriesGrid[j];
 
     // S(y) = sHi + sRest: s0 + s1 dy as a double-double like s above
     // (|s0Hi| >= 1 > |s1 dy|), plus dy^2 (s2 + s3 dy + ... + s6 dy^4).
-    double p;
-    double linear;
-    if (Fma) {
-        p = g.s1Head * dy;
-        linear = __builtin_fma(g.s1Tail, dy, productError(g.s1Head, dy, p));
-    } else {
-        const DoubleDouble ds = split(dy);
-        p = g.s1Head * ds.hi;
-        linear = g.s1Head * ds.lo + g.s1Tail * dy;
-    }
+    double p, linear;
+    splitProduct<Fma>(g.s1Head, g.s1Tail, dy, p, linear);
     const double sHi = g.s0Hi + p;
     const double sLo = p - (sHi - g.s0Hi);
     const double dy2 = dy * dy;

@@ -1662,6 +1662,7 @@ using acosfast::acosCentral;
 using acosfast::acosGrid;
 using acosfast::AcosGridPoint;
 using acosfast::acosReduced;
+using acosfast::gridIndex;
 using acosfast::reducedBase;
 using acosfast::reducedSign;
 using acosfast::seriesGrid;
@@ -2063,9 +2064,7 @@ template <bool Fma>
 {
     constexpr double shifter = 0x1.8p44;
     const double shifted = t + shifter;
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &shifted, sizeof bits);
-    const auto i = static_cast<unsigned>(bits & 0x1ff);
+    const unsigned i = gridIndex(shifted, 0x1ff);
     const double h = t - (shifted - shifter);
     const AcosGridPoint& g = acosGrid[i];
     const double a1 = g.a1Head + g.a1Tail;
@@ -2083,9 +2082,7 @@ template <bool Fma>
     const double t = rootOf(y);
     constexpr double shifter = 0x1.8p43;
     const double shifted = y + shifter;
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &shifted, sizeof bits);
-    const auto j = static_cast<unsigned>(bits & 0xff);
+    const unsigned j = gridIndex(shifted, 0xff);
     const double dy = y - (shifted - shifter);
     const SeriesGridPoint& g = seriesGrid[j];
     const double s1 = g.s1Head + g.s1Tail;
