@@ -7,6 +7,18 @@
 #include "geometry/SbVec4f.h"
 #include "geometry/detail/RotBase.h"
 
+// A caller built for AVX-512VL runs the matrix's AVX-512 kernel inline,
+// without the call and the jump through the kernel pointer chosen at load
+// time. The library still exports the out-of-line getMatrix (its own file
+// defines GEOMETRY_ROTF_MATRIX_OUT_OF_LINE), with the same bits, for callers
+// built for older instruction sets.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__AVX512F__) && defined(__AVX512VL__) &&                       \
+    !defined(GEOMETRY_ROTF_MATRIX_OUT_OF_LINE)
+#define GEOMETRY_ROTF_INLINE_MATRIX 1
+#else
+#define GEOMETRY_ROTF_INLINE_MATRIX 0
+#endif
+
 /// A rotation held as a float quaternion (x, y, z, w), scalar part last.
 /// Every operation evaluates in double precision and rounds each stored
 /// value to float once. a * b applies a first; positive angles (radians)
@@ -53,7 +65,14 @@ public:
     /// normalised quaternion: the rotation in the upper-left 3x3 block, 1 at
     /// [3][3], zeros elsewhere. A quaternion of length at most 2^-23 (zero
     /// included) or of NaN length gives the identity.
+#if GEOMETRY_ROTF_INLINE_MATRIX
+    void getMatrix(SbMat44f& m) const noexcept
+    {
+        geometry::detail::rotkernels::avx512::floatMatrix(&quaternion[0], m.get());
+    }
+#else
     void getMatrix(SbMat44f& m) const noexcept;
+#endif
 
     /// dst = src rotated by the quaternion as stored (not normalised), so the
     /// rotation is exact only for a unit quaternion. src and dst may be the

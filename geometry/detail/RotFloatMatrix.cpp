@@ -2,6 +2,10 @@
 // choice of their kernels and of SbRotd::getMatrix's (RotDispatch.h): the
 // widest the CPU runs, chosen when the library is loaded; the inline kernels
 // (SSE2 on x86-64, portable elsewhere) until then and on other targets.
+// The exported, out-of-line SbRotf::getMatrix is defined here, whatever
+// this file is built for.
+#define GEOMETRY_ROTF_MATRIX_OUT_OF_LINE 1
+
 #include <array>
 #include <cstddef>
 
