@@ -7,13 +7,13 @@
 #include "geometry/SbVec4f.h"
 #include "geometry/detail/RotBase.h"
 
-// A caller built for AVX-512VL runs the matrix's AVX-512 kernel inline,
-// without the call and the jump through the kernel pointer chosen at load
-// time. The library still exports the out-of-line getMatrix (its own file
+// A caller built for AVX-512 (F, DQ and VL) runs the matrix's AVX-512
+// kernel inline, without the call and the jump through the kernel pointer
+// chosen at load time. The library still exports the out-of-line getMatrix (its own file
 // defines GEOMETRY_ROTF_MATRIX_OUT_OF_LINE), with the same bits, for callers
 // built for older instruction sets.
-#if defined(__x86_64__) && defined(__GNUC__) && defined(__AVX512F__) && defined(__AVX512VL__) &&                       \
-    !defined(GEOMETRY_ROTF_MATRIX_OUT_OF_LINE)
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__AVX512F__) && defined(__AVX512DQ__) &&                       \
+    defined(__AVX512VL__) && !defined(GEOMETRY_ROTF_MATRIX_OUT_OF_LINE)
 #define GEOMETRY_ROTF_INLINE_MATRIX 1
 #else
 #define GEOMETRY_ROTF_INLINE_MATRIX 0
