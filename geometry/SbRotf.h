@@ -7,6 +7,16 @@
 #include "geometry/SbVec4f.h"
 #include "geometry/detail/RotBase.h"
 
+// A caller built for AVX-512 (F, DQ and VL) runs the matrix's AVX-512
+// kernel inline, without the call and the jump through the kernel pointer
+// chosen at load time; other callers call that pointer's kernel. Either way
+// the same bits.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__AVX512F__) && defined(__AVX512DQ__) && defined(__AVX512VL__)
+#define GEOMETRY_ROTF_INLINE_MATRIX 1
+#else
+#define GEOMETRY_ROTF_INLINE_MATRIX 0
+#endif
+
 /// A rotation held as a float quaternion (x, y, z, w), scalar part last.
 /// Every operation evaluates in double precision and rounds each stored
 /// value to float once. a * b applies a first; positive angles (radians)
@@ -53,7 +63,16 @@ public:
     /// normalised quaternion: the rotation in the upper-left 3x3 block, 1 at
     /// [3][3], zeros elsewhere. A quaternion of length at most 2^-23 (zero
     /// included) or of NaN length gives the identity.
-    void getMatrix(SbMat44f& m) const noexcept;
+    void getMatrix(SbMat44f& m) const noexcept
+    {
+        // Normalised first, so that a quaternion that drifted from unit
+        // length after many products still gives a rotation.
+#if GEOMETRY_ROTF_INLINE_MATRIX
+        geometry::detail::rotkernels::avx512::floatMatrix(&quaternion[0], m.get());
+#else
+        geometry::detail::rotkernels::floatRotationMatrix(&quaternion[0], m.get());
+#endif
+    }
 
     /// dst = src rotated by the quaternion as stored (not normalised), so the
     /// rotation is exact only for a unit quaternion. src and dst may be the

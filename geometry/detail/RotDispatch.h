@@ -92,6 +92,12 @@ DoubleMatrixKernel avx512DoubleMatrixKernel() noexcept;
 /// unless the caller is built for AVX-512VL (rotkernels::product).
 GEOMETRY_EXPORT void floatProduct(const float* t, const float* q, float* out, const char* signature) noexcept;
 
+/// The float rotation matrix of q, normalised first, through the kernel
+/// chosen when the library was loaded (the inline SSE2 kernel until then):
+/// what SbRotf::getMatrix calls unless the caller is built for AVX-512
+/// (rotkernels::avx512::floatMatrix).
+GEOMETRY_EXPORT void floatRotationMatrix(const float* q, float (&m)[4][4]) noexcept;
+
 } // namespace rotkernels
 } // namespace detail
 } // namespace geometry

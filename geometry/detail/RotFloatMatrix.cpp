@@ -1,4 +1,5 @@
-// SbRotf::getMatrix, the float product behind SbRotf's operator*=, and the
+// The float rotation matrix behind SbRotf::getMatrix, the float product
+// behind SbRotf's operator*=, and the
 // choice of their kernels and of SbRotd::getMatrix's (RotDispatch.h): the
 // widest the CPU runs, chosen when the library is loaded; the inline kernels
 // (SSE2 on x86-64, portable elsewhere) until then and on other targets.
@@ -85,13 +86,8 @@ void floatProduct(const float* t, const float* q, float* out, const char* signat
     productKernel(t, q, out, signature);
 }
 
+void floatRotationMatrix(const float* q, float (&m)[4][4]) noexcept { matrixKernel(q, m); }
+
 } // namespace rotkernels
 } // namespace detail
 } // namespace geometry
-
-void SbRotf::getMatrix(SbMat44f& m) const noexcept
-{
-    // Normalised first, so that a quaternion that drifted from unit length
-    // after many products still gives a rotation.
-    geometry::detail::rotkernels::matrixKernel(&quaternion[0], m.get());
-}

@@ -1,5 +1,5 @@
-// What the wide float rotation kernels (RotFloatAvx2.cpp, RotFloatAvx512.cpp)
-// share, included only by those files: each is compiled for its own
+// What the AVX2 float rotation kernels (RotFloatAvx2.cpp) need beyond
+// RotKernels.h, included only by that file: it is compiled for its own
 // instruction set, so everything here is forced inline and never leaves an
 // out-of-line copy that another file's code could end up calling.
 #ifndef GEOMETRY_DETAIL_ROTFLOATWIDE_H
@@ -28,19 +28,6 @@ namespace rotkernels {
     sum = _mm_add_sd(sum, hi);
     sum = _mm_add_sd(sum, _mm_unpackhi_pd(hi, hi));
     return _mm_cvtsd_ss(_mm_setzero_ps(), sum);
-}
-
-/// Whether the four floats at q are surely unit to within their rounding,
-/// by sse2::surelyUnitPairs' test, each pair widened from memory; bits
-/// receives the pairwise sum's bits (floatRootFromPairwiseSum).
-[[gnu::always_inline]] inline bool floatSurelyUnitAt(const float* q, __m128d& lo, __m128d& hi,
-                                                     std::uint64_t& bits) noexcept
-{
-    // Two floats at a time by an 8-byte load that needs no alignment (q is
-    // only float-aligned, which a load typed as double would not allow).
-    lo = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q))));
-    hi = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q + 2))));
-    return sse2::surelyUnitPairs(_mm_add_pd(_mm_mul_pd(lo, lo), _mm_mul_pd(hi, hi)), bits);
 }
 
 } // namespace rotkernels

@@ -207,26 +207,48 @@ inline float kernelRoot(float x) noexcept
 
 inline double kernelRoot(double x) noexcept { return rootOf(x); }
 
-/// One diagonal case of fromMatrix: I is the index of the largest diagonal
-/// element, J and K follow it cyclically. Constant indices let the four
-/// components go out as one vector store.
-template <int I, class T>
-inline void fromMatrixDiagonal(const T (&m)[4][4], T* q) noexcept
+#ifdef GEOMETRY_ROTKERNELS_SSE2
+namespace sse2 {
+
+#if defined(__AVX512F__) && defined(__AVX512VL__)
+/// The last step of fromMatrix's cases for float on four double lanes: q
+/// is d times r (0.5/s, in every lane of r) in every lane but P, and s·0.5
+/// (s in every lane of sv) in lane P, each rounded to float once (s·0.5 is
+/// exact in double, so this is the float product). Lane P is filled by a
+/// masked multiply while the division runs, and the product by r merges
+/// into the other three, so that the division is followed by one widening,
+/// one multiply and one narrowing, and no shuffle. With -march=native,
+/// mat_to_quat/f 2.92 -> 2.85 ns for the trace case alone, 2.67 ns with the
+/// diagonal cases too (GLM 2.27), fastest of six alternated runs.
+template <int P>
+[[gnu::always_inline]] inline void floatHalfRootQuaternion(__m256d d, __m128 sv, __m128 r, float* q) noexcept
+{
+    const __m256d w = _mm256_mask_mul_pd(d, 1 << P, _mm256_cvtps_pd(sv), _mm256_set1_pd(0.5));
+    _mm_storeu_ps(q, _mm256_cvtpd_ps(_mm256_mask_mul_pd(w, 0xF ^ (1 << P), d, _mm256_cvtps_pd(r))));
+}
+
+/// fromMatrixDiagonal<I> for float: the three sums and differences on
+/// double lanes J, K and 3, each from two rows gathered by one two-source
+/// permute (a difference is the sum with the second term negated, exact in
+/// float), and the root and the quotient taken in every lane.
+template <int I>
+[[gnu::always_inline]] inline void floatDiagonalQuaternion(const float (&m)[4][4], float t, float* q) noexcept
 {
     constexpr int J = (I + 1) % 3;
     constexpr int K = (J + 1) % 3;
-    const T s = kernelRoot(narrow<T>(Wide(m[I][I]) - (Wide(m[J][J]) + m[K][K]) + m[3][3]));
-    const T r = quotientOf(T(0.5), s);
-    T v[4];
-    v[I] = productOf(s, T(0.5));
-    v[3] = narrow<T>((Wide(m[J][K]) - m[K][J]) * r);
-    v[J] = narrow<T>((Wide(m[I][J]) + m[J][I]) * r);
-    v[K] = narrow<T>((Wide(m[I][K]) + m[K][I]) * r);
-    for (int n = 0; n < 4; ++n) q[n] = v[n];
+    // Lane J: m[I][J] + m[J][I], lane K: m[I][K] + m[K][I], lane 3:
+    // m[J][K] − m[K][J]; lane I is not used. Indices 0-3 pick the first
+    // row's elements, 4-7 the second's.
+    constexpr int b[4] = {J == 0 ? I : 4 + I, J == 1 ? I : 4 + I, J == 2 ? I : 4 + I, 4 + J};
+    const __m128 sv = _mm_sqrt_ps(_mm_set1_ps(t));
+    const __m128 r = _mm_div_ps(_mm_set1_ps(0.5f), sv);
+    const __m128 ai = _mm_permutex2var_ps(_mm_loadu_ps(m[I]), _mm_setr_epi32(0, 1, 2, 4 + K), _mm_loadu_ps(m[J]));
+    const __m128 bk =
+        _mm_permutex2var_ps(_mm_loadu_ps(m[J]), _mm_setr_epi32(b[0], b[1], b[2], b[3]), _mm_loadu_ps(m[K]));
+    const __m128 bn = _mm_xor_ps(bk, _mm_setr_ps(0, 0, 0, -0.0f));
+    floatHalfRootQuaternion<I>(_mm256_add_pd(_mm256_cvtps_pd(ai), _mm256_cvtps_pd(bn)), sv, r, q);
 }
-
-#ifdef GEOMETRY_ROTKERNELS_SSE2
-namespace sse2 {
+#endif
 
 /// fromMatrix's positive-trace case for float from t, trace + [3][3] in
 /// every lane: s its root and r = 0.5/s, the three differences times r on
@@ -236,10 +258,11 @@ namespace sse2 {
 /// lane (the same latency as in one), so that r comes out widened into
 /// both double lanes by one conversion rather than a conversion and an
 /// unpack: mat_to_quat/f 3.36 -> 3.21 ns, fastest of six alternated runs.
+/// Built for AVX-512VL, the last step is floatHalfRootQuaternion's.
 inline void floatTraceQuaternion(const float (&m)[4][4], __m128 t, float* q) noexcept
 {
     const __m128 sv = _mm_sqrt_ps(t);
-    const __m128d rr = _mm_cvtps_pd(_mm_div_ps(_mm_set1_ps(0.5f), sv));
+    const __m128 r = _mm_div_ps(_mm_set1_ps(0.5f), sv);
     const __m128 r0 = _mm_loadu_ps(m[0]);
     const __m128 r1 = _mm_loadu_ps(m[1]);
     const __m128 r2 = _mm_loadu_ps(m[2]);
@@ -247,6 +270,10 @@ inline void floatTraceQuaternion(const float (&m)[4][4], __m128 t, float* q) noe
     const __m128 v = _mm_shuffle_ps(r0, r2, _MM_SHUFFLE(1, 1, 0, 2)); // m02 m00 m21 m21
     const __m128 a = _mm_shuffle_ps(u, r0, _MM_SHUFFLE(1, 1, 2, 0));  // m12 m20 m01 m01
     const __m128 b = _mm_shuffle_ps(v, u, _MM_SHUFFLE(1, 1, 0, 2));   // m21 m02 m10 m10
+#if defined(__AVX512F__) && defined(__AVX512VL__)
+    floatHalfRootQuaternion<3>(_mm256_sub_pd(_mm256_cvtps_pd(a), _mm256_cvtps_pd(b)), sv, r, q);
+#else
+    const __m128d rr = _mm_cvtps_pd(r);
     const __m128d lo = _mm_mul_pd(_mm_sub_pd(_mm_cvtps_pd(a), _mm_cvtps_pd(b)), rr);
     const __m128d hi = _mm_mul_pd(_mm_sub_pd(_mm_cvtps_pd(_mm_movehl_ps(a, a)), _mm_cvtps_pd(_mm_movehl_ps(b, b))), rr);
     // (q0, q1) and (q2, s·0.5): the product of two floats rounds as in
@@ -254,10 +281,35 @@ inline void floatTraceQuaternion(const float (&m)[4][4], __m128 t, float* q) noe
     const __m128 half = _mm_mul_ss(sv, _mm_set_ss(0.5f));
     const __m128 q2w = _mm_unpacklo_ps(_mm_cvtpd_ps(hi), half);
     _mm_storeu_ps(q, _mm_movelh_ps(_mm_cvtpd_ps(lo), q2w));
+#endif
 }
 
 } // namespace sse2
 #endif
+
+/// One diagonal case of fromMatrix: I is the index of the largest diagonal
+/// element, J and K follow it cyclically. Constant indices let the four
+/// components go out as one vector store.
+template <int I, class T>
+inline void fromMatrixDiagonal(const T (&m)[4][4], T* q) noexcept
+{
+    constexpr int J = (I + 1) % 3;
+    constexpr int K = (J + 1) % 3;
+#if defined(GEOMETRY_ROTKERNELS_SSE2) && defined(__AVX512F__) && defined(__AVX512VL__)
+    if constexpr (std::is_same<T, float>::value) {
+        sse2::floatDiagonalQuaternion<I>(m, narrow<T>(Wide(m[I][I]) - (Wide(m[J][J]) + m[K][K]) + m[3][3]), q);
+        return;
+    }
+#endif
+    const T s = kernelRoot(narrow<T>(Wide(m[I][I]) - (Wide(m[J][J]) + m[K][K]) + m[3][3]));
+    const T r = quotientOf(T(0.5), s);
+    T v[4];
+    v[I] = productOf(s, T(0.5));
+    v[3] = narrow<T>((Wide(m[J][K]) - m[K][J]) * r);
+    v[J] = narrow<T>((Wide(m[I][J]) + m[J][I]) * r);
+    v[K] = narrow<T>((Wide(m[I][K]) + m[K][I]) * r);
+    for (int n = 0; n < 4; ++n) q[n] = v[n];
+}
 
 /// setMatrix's quaternion of the upper-left block of m, before the weight
 /// at [3][3] is undone: w from a positive trace, else the component of the
@@ -594,6 +646,98 @@ inline void floatMatrix(const float* q, float (&m)[4][4]) noexcept
 
 #if defined(__AVX512F__) && defined(__AVX512VL__)
 namespace avx512 {
+
+#if defined(__AVX512DQ__)
+/// Whether the four floats at q are surely unit to within their rounding,
+/// by sse2::surelyUnitPairs' test, each pair widened from memory; bits
+/// receives the pairwise sum's bits (floatRootFromPairwiseSum).
+[[gnu::always_inline]] inline bool floatSurelyUnitAt(const float* q, __m128d& lo, __m128d& hi,
+                                                     std::uint64_t& bits) noexcept
+{
+    // Two floats at a time by an 8-byte load that needs no alignment (q is
+    // only float-aligned, which a load typed as double would not allow).
+    lo = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q))));
+    hi = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q + 2))));
+    return sse2::surelyUnitPairs(_mm_add_pd(_mm_mul_pd(lo, lo), _mm_mul_pd(hi, hi)), bits);
+}
+
+/// floatMatrixPortable on AVX-512: rows 0 and 1 in one register of eight
+/// doubles, row 2 and the constant row 3 in another, each element a·b + c·d
+/// (exact float products, one fused rounding) scaled and offset in one more
+/// multiply-add, and each half of the matrix stored as soon as its
+/// conversion ends. RotFloatAvx512.cpp wraps it as the kernel chosen at
+/// load time, and SbRotf::getMatrix has it inline where the caller is built
+/// for AVX-512 (F, DQ and VL); forced inline, so that the kernel file leaves
+/// no out-of-line copy.
+[[gnu::always_inline]] inline void floatMatrix(const float* q, float (&m)[4][4]) noexcept
+{
+    // Nine in ten rotations are unit to within their rounding, and the
+    // branch on it mispredicts for the rest: the sooner it resolves, the less
+    // work a miss throws away. So the test is floatSurelyUnitAt's (no move
+    // across halves, no rounding to float, one sum less), the unit path
+    // widens q again from memory, and the squared length in order is summed
+    // only on the other path: 3.55 -> 3.36 ns with the exact test on the
+    // double sum in order, then 3.32 -> 3.19 ns with the pairwise sum
+    // (fastest of six alternated runs each; 3.51 -> 3.48 in a later set of
+    // eight, with the machine at its slower level).
+    //
+    // After a missed branch, the quotients wait on the root: taken from the
+    // pairwise sum's bits rather than from the sum in order rounded to float
+    // (three additions, a conversion and a move out of the vector unit
+    // fewer), 3.21 -> 3.14 ns, fastest of six alternated runs.
+    __m128d lo, hi;
+    __m256d u;
+    std::uint64_t pairwise;
+    float near;
+    if (floatSurelyUnitAt(q, lo, hi, pairwise)) {
+        u = _mm256_cvtps_pd(_mm_loadu_ps(q));
+    } else if (floatRootFromPairwiseSum(pairwise, near)) {
+        u = _mm256_cvtps_pd(_mm_div_ps(_mm_loadu_ps(q), _mm_set1_ps(near)));
+    } else {
+        const __m128 squared = _mm_cvtsd_ss(_mm_setzero_ps(), sse2::squaredLength<true>(lo, hi));
+        __m128 unit;
+        if (!sse2::unitQuotients(_mm_loadu_ps(q), squared, unit, m)) return;
+        u = _mm256_cvtps_pd(unit);
+    }
+    // The float quotients widened: indices 0..3 pick x, y, z, w, indices
+    // 8..11 their negations; lanes outside the masks are 0.
+    // The zero-masked forms of the insertion and of the conversion to float
+    // below, for the reason given at doubleMatrix; the negation on all eight
+    // lanes, which needs no second insertion.
+    const __m512d zero = _mm512_setzero_pd();
+    const __m512d pos = _mm512_maskz_insertf64x4(0xFF, zero, u, 0);
+    const __m512d neg = _mm512_xor_pd(pos, _mm512_set1_pd(-0.0));
+    // Rows 0 and 1 (lanes 3 and 7 zero):
+    //   m00 = 1 − 2(y·y + z·z)   m01 = 2(x·y + z·w)   m02 = 2(z·x − y·w)
+    //   m10 = 2(x·y − z·w)       m11 = 1 − 2(z·z + x·x) m12 = 2(y·z + x·w)
+    const __m512d a01 = _mm512_maskz_permutexvar_pd(0x77, _mm512_set_epi64(0, 1, 2, 0, 0, 2, 0, 1), pos);
+    const __m512d b01 = _mm512_maskz_permutexvar_pd(0x77, _mm512_set_epi64(0, 2, 2, 1, 0, 0, 1, 1), pos);
+    const __m512d c01 = _mm512_maskz_permutex2var_pd(0x77, pos, _mm512_set_epi64(0, 0, 0, 10, 0, 9, 2, 2), neg);
+    const __m512d d01 = _mm512_maskz_permutexvar_pd(0x77, _mm512_set_epi64(0, 3, 0, 3, 0, 3, 3, 2), pos);
+    // Row 2 (lane 3 zero) and row 3 (all zero before the offset):
+    //   m20 = 2(z·x + y·w)       m21 = 2(y·z − x·w)   m22 = 1 − 2(y·y + x·x)
+    const __m512d a23 = _mm512_maskz_permutexvar_pd(0x07, _mm512_set_epi64(0, 0, 0, 0, 0, 1, 1, 2), pos);
+    const __m512d b23 = _mm512_maskz_permutexvar_pd(0x07, _mm512_set_epi64(0, 0, 0, 0, 0, 1, 2, 0), pos);
+    const __m512d c23 = _mm512_maskz_permutex2var_pd(0x07, pos, _mm512_set_epi64(0, 0, 0, 0, 0, 0, 8, 1), neg);
+    const __m512d d23 = _mm512_maskz_permutexvar_pd(0x07, _mm512_set_epi64(0, 0, 0, 0, 0, 0, 3, 3), pos);
+    // Scaled by ±2 (exact) and offset by 1 on the diagonal; −0 elsewhere
+    // keeps the sign of a zero sum, and row 3 comes out as (0, 0, 0, 1).
+    const __m512d s01 = _mm512_fmadd_pd(c01, d01, _mm512_mul_pd(a01, b01));
+    const __m512d s23 = _mm512_fmadd_pd(c23, d23, _mm512_mul_pd(a23, b23));
+    const __m512d k01 = _mm512_set_pd(0, 2, -2, 2, 0, 2, 2, -2);
+    const __m512d e01 = _mm512_set_pd(0, -0.0, 1, -0.0, 0, -0.0, -0.0, 1);
+    const __m512d k23 = _mm512_set_pd(0, 0, 0, 0, 0, -2, 2, 2);
+    const __m512d e23 = _mm512_set_pd(1, 0, 0, 0, 0, 1, -0.0, -0.0);
+    const __m256 r01 = _mm512_maskz_cvtpd_ps(0xFF, _mm512_fmadd_pd(s01, k01, e01));
+    const __m256 r23 = _mm512_maskz_cvtpd_ps(0xFF, _mm512_fmadd_pd(s23, k23, e23));
+    // Two stores rather than one of the joined halves: the join would sit
+    // between the last conversion and the store, and a caller reading rows
+    // back forwards them from either half.
+    _mm256_storeu_ps(&m[0][0], r01);
+    _mm256_storeu_ps(&m[2][0], r23);
+}
+
+#endif
 
 /// SbRotd::getMatrix on four and eight double lanes, for code built with
 /// AVX-512: the same products and sums, each rounded where the scalar
