@@ -227,10 +227,10 @@ template <int P>
     _mm_storeu_ps(q, _mm256_cvtpd_ps(_mm256_mask_mul_pd(w, 0xF ^ (1 << P), d, _mm256_cvtps_pd(r))));
 }
 
-/// fromMatrixDiagonal<I> for float: the three sums and differences on
-/// double lanes J, K and 3, each from two rows gathered by one two-source
-/// permute (a difference is the sum with the second term negated, exact in
-/// float), and the root and the quotient taken in every lane.
+/// fromMatrixDiagonal<I> for float: the two sums and the difference on
+/// double lanes J, K and 3, their operands gathered from the rows by one
+/// two-source permute each, and the root and the quotient taken in every
+/// lane.
 template <int I>
 [[gnu::always_inline]] inline void floatDiagonalQuaternion(const float (&m)[4][4], float t, float* q) noexcept
 {
@@ -245,8 +245,12 @@ template <int I>
     const __m128 ai = _mm_permutex2var_ps(_mm_loadu_ps(m[I]), _mm_setr_epi32(0, 1, 2, 4 + K), _mm_loadu_ps(m[J]));
     const __m128 bk =
         _mm_permutex2var_ps(_mm_loadu_ps(m[J]), _mm_setr_epi32(b[0], b[1], b[2], b[3]), _mm_loadu_ps(m[K]));
-    const __m128 bn = _mm_xor_ps(bk, _mm_setr_ps(0, 0, 0, -0.0f));
-    floatHalfRootQuaternion<I>(_mm256_add_pd(_mm256_cvtps_pd(ai), _mm256_cvtps_pd(bn)), sv, r, q);
+    // Lane 3 subtracts (a masked subtraction over the sums) rather than
+    // adding a negated copy: the two agree on every number, but a NaN
+    // would come out with its sign flipped.
+    const __m256d a = _mm256_cvtps_pd(ai);
+    const __m256d c = _mm256_cvtps_pd(bk);
+    floatHalfRootQuaternion<I>(_mm256_mask_sub_pd(_mm256_add_pd(a, c), 0x8, a, c), sv, r, q);
 }
 #endif
 
