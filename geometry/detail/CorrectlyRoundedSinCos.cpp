@@ -1433,8 +1433,6 @@ struct FloatReduced {
     return {ki, th, ak * floatStepBound};
 }
 
-[[gnu::always_inline]] inline bool moderateForFloat(double x) noexcept { return moderateArgument(x); }
-
 typedef double Pair2 __attribute__((vector_size(16)));
 
 [[gnu::always_inline]] inline double magnitudeOf(double v) noexcept { return std::fabs(v); }
@@ -1517,7 +1515,7 @@ template <class V>
     for (int i = 0; i < 3; ++i) {
         bool ok;
         out.v[i] = sinToFloatFast(x[i], ok);
-        if (!ok || !moderateForFloat(x[i])) out.v[i] = static_cast<float>(crSin(x[i]));
+        if (!ok || !moderateArgument(x[i])) out.v[i] = static_cast<float>(crSin(x[i]));
     }
     return out;
 }
@@ -1544,7 +1542,7 @@ typedef std::int32_t FloatLaneBits __attribute__((vector_size(16)));
 /// (bit i of decided for lane i): the double function for those lanes.
 [[gnu::noinline]] SinCosFloats sinCosToFloatRest(double x, SinCosFloats lanes, int decided) noexcept
 {
-    if (!moderateForFloat(x)) decided = 0;
+    if (!moderateArgument(x)) decided = 0;
     if (!(decided & 1)) lanes.v[0] = static_cast<float>(crSin(x));
     if (!(decided & 2)) lanes.v[1] = static_cast<float>(crCos(x));
     return lanes;
@@ -1693,7 +1691,7 @@ float crSinToFloat(double x) noexcept
 {
     bool ok;
     const float fast = sinToFloatFast(x, ok);
-    if (ok && moderateForFloat(x)) return fast;
+    if (ok && moderateArgument(x)) return fast;
     return static_cast<float>(crSin(x));
 }
 
@@ -1711,7 +1709,7 @@ SinCosFloats crSinCosToFloatLanes(double x) noexcept
     const FloatLanes up = toFloatLanes(v + err);
     const FloatLaneBits same = (FloatLaneBits)down == (FloatLaneBits)up;
     const SinCosFloats lanes = {up};
-    if (moderateForFloat(x) & static_cast<bool>(same[0] & same[1])) return lanes;
+    if (moderateArgument(x) & static_cast<bool>(same[0] & same[1])) return lanes;
     return sinCosToFloatRest(x, lanes, static_cast<int>(same[0] & 1) | static_cast<int>(same[1] & 2));
 }
 
