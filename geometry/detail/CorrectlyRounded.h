@@ -16,21 +16,25 @@ namespace detail {
 double crSin(double x) noexcept;
 /// cos(x) rounded to nearest; NaN and infinities give NaN.
 double crCos(double x) noexcept;
-/// sin(x) and cos(x) in the lanes of one 16-byte vector, v[0] the sine and
-/// v[1] the cosine, each exactly as crSin and crCos give it, sharing the
-/// argument reduction. Both come back in one register: through two
-/// references they were stored by the callee and loaded again by the caller,
-/// on setAxisAngle's critical path.
-struct SinCosPair {
+/// Values of T in the lanes of one 16-byte vector, v[i] lane i: a result
+/// of this type comes back in one register, where two references or an
+/// array came back through memory, stored by the callee and loaded again by
+/// the caller (on the critical paths of setAxisAngle and slerp).
+template <class T>
+struct Lanes16 {
 #if defined(__GNUC__) || defined(__clang__)
-    typedef double Lanes __attribute__((vector_size(16)));
+    typedef T Lanes __attribute__((vector_size(16)));
     Lanes v;
 #else
     // Other compilers only read this header (the library is built with GCC
     // or Clang).
-    double v[2];
+    T v[16 / sizeof(T)];
 #endif
 };
+
+/// sin(x) in v[0] and cos(x) in v[1], each exactly as crSin and crCos give
+/// it, sharing the argument reduction.
+using SinCosPair = Lanes16<double>;
 SinCosPair crSinCosPair(double x) noexcept;
 /// crSinCosPair's two values.
 inline void crSinCos(double x, double& sinX, double& cosX) noexcept
@@ -59,17 +63,9 @@ void crSlerpSines(double c, double t, double (&out)[3]) noexcept;
 
 /// float(crSin(x)).
 float crSinToFloat(double x) noexcept;
-/// float(crSin(x)) in v[0] and float(crCos(x)) in v[1] of one 16-byte
-/// vector (v[2] and v[3] unspecified): one register back, as for
-/// crSinCosPair, and the lanes setAxisAngle spreads over the quaternion.
-struct SinCosFloats {
-#if defined(__GNUC__) || defined(__clang__)
-    typedef float Lanes __attribute__((vector_size(16)));
-    Lanes v;
-#else
-    float v[4];
-#endif
-};
+/// float(crSin(x)) in v[0] and float(crCos(x)) in v[1] (v[2] and v[3]
+/// unspecified): the lanes setAxisAngle spreads over the quaternion.
+using SinCosFloats = Lanes16<float>;
 SinCosFloats crSinCosToFloatLanes(double x) noexcept;
 /// float(crSin(x)) and float(crCos(x)), crSinCosToFloatLanes's two values.
 inline void crSinCosToFloat(double x, float& sinX, float& cosX) noexcept
@@ -78,20 +74,10 @@ inline void crSinCosToFloat(double x, float& sinX, float& cosX) noexcept
     sinX = p.v[0];
     cosX = p.v[1];
 }
-/// Three floats in the first lanes of one 16-byte vector (the fourth is
-/// unspecified): returned in one register, where a plain array of three came
-/// back split over two and was put together through memory on both sides of
-/// the call, on slerp's critical path. v[i] reads lane i.
-struct FloatTriple {
-#if defined(__GNUC__) || defined(__clang__)
-    typedef float Lanes __attribute__((vector_size(16)));
-    Lanes v;
-#else
-    // Other compilers only read this header (the library is built with GCC
-    // or Clang).
-    float v[4];
-#endif
-};
+/// Three floats in lanes 0 to 2 (the fourth unspecified): a plain array of
+/// three came back split over two registers and was put together through
+/// memory on both sides of the call, on slerp's critical path.
+using FloatTriple = Lanes16<float>;
 /// float(crSin(x0)), float(crSin(x1)), float(crSin(x2)), evaluated side by
 /// side.
 FloatTriple crSin3ToFloat(double x0, double x1, double x2) noexcept;
