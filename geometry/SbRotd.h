@@ -56,7 +56,7 @@ public:
     {
         // The homogeneous form needs no square root and no test: the length
         // of the quaternion rides along as the weight at [3][3].
-#if defined(__AVX512F__) && defined(__AVX512VL__)
+#if GEOMETRY_HAS_WIDENED_SPLAT
         // Built with AVX-512 the same statement runs on vectors (RotKernels.h).
         geometry::detail::rotkernels::avx512::doubleMatrix(&quaternion[0], m.get());
 #else

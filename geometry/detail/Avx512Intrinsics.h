@@ -14,26 +14,4 @@
 
 #include "geometry/detail/WidenedSplat.h"
 
-#if defined(__AVX512F__) && defined(__AVX512VL__)
-namespace geometry {
-namespace detail {
-
-/// a·b + c and a·b − c on four doubles in one rounding, in the AVX-512VL
-/// forms (all lanes selected, the plain instructions): GCC compiles the
-/// AVX-512 files without the separate FMA extension, whose intrinsics it
-/// then refuses.
-[[gnu::always_inline]] inline __m256d fusedMultiplyAdd(__m256d a, __m256d b, __m256d c) noexcept
-{
-    return _mm256_mask_fmadd_pd(a, static_cast<__mmask8>(0xFF), b, c);
-}
-
-[[gnu::always_inline]] inline __m256d fusedMultiplySubtract(__m256d a, __m256d b, __m256d c) noexcept
-{
-    return _mm256_mask_fmsub_pd(a, static_cast<__mmask8>(0xFF), b, c);
-}
-
-} // namespace detail
-} // namespace geometry
-#endif
-
 #endif

@@ -32,17 +32,20 @@ struct Lanes16 {
 #endif
 };
 
+/// Lanes 0 and 1 of p, as two values.
+template <class T>
+inline void firstTwoLanes(const Lanes16<T>& p, T& first, T& second) noexcept
+{
+    first = p.v[0];
+    second = p.v[1];
+}
+
 /// sin(x) in v[0] and cos(x) in v[1], each exactly as crSin and crCos give
 /// it, sharing the argument reduction.
 using SinCosPair = Lanes16<double>;
 SinCosPair crSinCosPair(double x) noexcept;
 /// crSinCosPair's two values.
-inline void crSinCos(double x, double& sinX, double& cosX) noexcept
-{
-    const SinCosPair p = crSinCosPair(x);
-    sinX = p.v[0];
-    cosX = p.v[1];
-}
+inline void crSinCos(double x, double& sinX, double& cosX) noexcept { firstTwoLanes(crSinCosPair(x), sinX, cosX); }
 /// out[i] = crSin(x[i]) for three arguments, evaluated side by side.
 void crSin3(const double (&x)[3], double (&out)[3]) noexcept;
 /// acos(x) rounded to nearest, in [0, π]; NaN and |x| > 1 give NaN.
@@ -70,9 +73,7 @@ SinCosFloats crSinCosToFloatLanes(double x) noexcept;
 /// float(crSin(x)) and float(crCos(x)), crSinCosToFloatLanes's two values.
 inline void crSinCosToFloat(double x, float& sinX, float& cosX) noexcept
 {
-    const SinCosFloats p = crSinCosToFloatLanes(x);
-    sinX = p.v[0];
-    cosX = p.v[1];
+    firstTwoLanes(crSinCosToFloatLanes(x), sinX, cosX);
 }
 /// Three floats in lanes 0 to 2 (the fourth unspecified): a plain array of
 /// three came back split over two registers and was put together through

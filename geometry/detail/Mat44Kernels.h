@@ -37,13 +37,9 @@ inline Row4 add(Row4 a, Row4 b) noexcept { return {_mm256_add_pd(a.v, b.v)}; }
 inline Row4 div(Row4 a, Row4 b) noexcept { return {_mm256_div_pd(a.v, b.v)}; }
 #if defined(__FMA__)
 inline Row4 fusedMulAdd(Row4 a, Row4 b, Row4 c) noexcept { return {_mm256_fmadd_pd(a.v, b.v, c.v)}; }
-#elif defined(__AVX512F__) && defined(__AVX512VL__)
-// The AVX-512VL form, all lanes selected: the AVX-512 kernel files are not
-// compiled for the separate FMA extension, whose intrinsics GCC then refuses.
-inline Row4 fusedMulAdd(Row4 a, Row4 b, Row4 c) noexcept
-{
-    return {_mm256_mask_fmadd_pd(a.v, static_cast<__mmask8>(0xFF), b.v, c.v)};
-}
+#elif GEOMETRY_HAS_WIDENED_SPLAT
+// The AVX-512VL form (WidenedSplat.h), for the AVX-512 kernel files.
+inline Row4 fusedMulAdd(Row4 a, Row4 b, Row4 c) noexcept { return {fusedMultiplyAdd(a.v, b.v, c.v)}; }
 #else
 inline Row4 fusedMulAdd(Row4 a, Row4 b, Row4 c) noexcept { return add(mul(a, b), c); }
 #endif

@@ -26,21 +26,9 @@ namespace {
 
 void floatMatrixAvx512(const float* q, float (&m)[4][4]) noexcept { avx512::floatMatrix(q, m); }
 
-// The components of q each widened into every lane by one broadcast
-// conversion from memory, where the AVX2 kernel converts once and then
-// permutes across the register's halves for each; the fused multiply-add in
-// its AVX-512VL form (Avx512Intrinsics.h).
-struct Avx512Ops {
-    static void spread(const float* q, __m256d (&s)[4]) noexcept
-    {
-        for (int k = 0; k < 4; ++k) s[k] = widenedSplat(q + k);
-    }
-    static __m256d productPlus(__m256d a, __m256d b, __m256d c) noexcept { return fusedMultiplyAdd(a, b, c); }
-};
-
 void floatProductAvx512(const float* t, const float* q, float* out, const char* signature) noexcept
 {
-    floatProductWide<Avx512Ops>(t, q, out, signature);
+    floatProductWide<SplatOps>(t, q, out, signature);
 }
 
 // SbRotd::getMatrix's vector form, here for callers built without AVX-512.

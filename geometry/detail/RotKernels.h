@@ -31,8 +31,8 @@
 #if defined(__FMA__) || defined(__AVX2__) || (defined(__AVX512F__) && defined(__AVX512VL__))
 #include <immintrin.h>
 #endif
-#include "geometry/detail/WidenedSplat.h"
 #endif
+#include "geometry/detail/WidenedSplat.h"
 
 namespace geometry {
 namespace detail {
@@ -299,13 +299,14 @@ inline void fromMatrixDiagonal(const T (&m)[4][4], T* q) noexcept
 {
     constexpr int J = (I + 1) % 3;
     constexpr int K = (J + 1) % 3;
+    const T t = narrow<T>(Wide(m[I][I]) - (Wide(m[J][J]) + m[K][K]) + m[3][3]);
 #if defined(GEOMETRY_ROTKERNELS_SSE2) && defined(__AVX512F__) && defined(__AVX512VL__)
     if constexpr (std::is_same<T, float>::value) {
-        sse2::floatDiagonalQuaternion<I>(m, narrow<T>(Wide(m[I][I]) - (Wide(m[J][J]) + m[K][K]) + m[3][3]), q);
+        sse2::floatDiagonalQuaternion<I>(m, t, q);
         return;
     }
 #endif
-    const T s = kernelRoot(narrow<T>(Wide(m[I][I]) - (Wide(m[J][J]) + m[K][K]) + m[3][3]));
+    const T s = kernelRoot(t);
     const T r = quotientOf(T(0.5), s);
     T v[4];
     v[I] = productOf(s, T(0.5));
@@ -648,7 +649,8 @@ inline void floatMatrix(const float* q, float (&m)[4][4]) noexcept
 
 #endif
 
-#if defined(__AVX512F__) && defined(__AVX512VL__)
+// (GEOMETRY_HAS_WIDENED_SPLAT: AVX-512F and VL with GCC or Clang.)
+#if GEOMETRY_HAS_WIDENED_SPLAT
 namespace avx512 {
 
 #if defined(__AVX512DQ__)
@@ -767,7 +769,7 @@ namespace avx512 {
     // The AVX-512VL form of the multiply-add, all lanes selected: it needs no
     // separate FMA flag.
     const auto signedPlus = [](__m256d square, __m256d signs, __m256d sum) noexcept {
-        return _mm256_mask_fmadd_pd(square, static_cast<__mmask8>(0xFF), signs, sum);
+        return fusedMultiplyAdd(square, signs, sum);
     };
     __m256d d = signedPlus(_mm256_mul_pd(x, x), _mm256_set_pd(1, -1, -1, 1), _mm256_mul_pd(w, w));
     d = signedPlus(_mm256_mul_pd(y, y), _mm256_set_pd(1, -1, 1, -1), d);
@@ -825,18 +827,20 @@ template <class Ops>
         out, sse2::productToUnit(p, _mm256_castpd256_pd128(squares), _mm256_extractf128_pd(squares, 1), signature));
 }
 
-#if GEOMETRY_HAS_WIDENED_SPLAT && defined(__FMA__)
-/// The AVX-512 kernel's spreading of q (one broadcast conversion from memory
-/// for each component) and the fused multiply-add, for a caller built for
-/// AVX-512VL itself.
-struct InlineSplatOps {
+#if GEOMETRY_HAS_WIDENED_SPLAT
+/// floatProductWide's operations with AVX-512VL, for the AVX-512 kernel and
+/// for callers built for AVX-512VL themselves: each component of q widened
+/// into every lane by one broadcast conversion from memory (the AVX2 kernel
+/// converts once and then permutes across the register's halves for each),
+/// and the fused multiply-add in its AVX-512VL form.
+struct SplatOps {
     [[gnu::always_inline]] static void spread(const float* q, __m256d (&s)[4]) noexcept
     {
         for (int k = 0; k < 4; ++k) s[k] = widenedSplat(q + k);
     }
     [[gnu::always_inline]] static __m256d productPlus(__m256d a, __m256d b, __m256d c) noexcept
     {
-        return _mm256_fmadd_pd(a, b, c);
+        return fusedMultiplyAdd(a, b, c);
     }
 };
 #endif
@@ -975,7 +979,7 @@ inline void product(const T* t, const T* q, T* out, const char* signature) noexc
 #if GEOMETRY_HAS_WIDENED_SPLAT && defined(__FMA__)
         // Built for AVX-512VL itself: the AVX-512 kernel's statement inline,
         // without the call and the jump through the kernel pointer.
-        floatProductWide<InlineSplatOps>(t, q, out, signature);
+        floatProductWide<SplatOps>(t, q, out, signature);
 #else
         floatProduct(t, q, out, signature);
 #endif

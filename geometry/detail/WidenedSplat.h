@@ -1,7 +1,8 @@
-// The broadcast conversion of AVX-512VL, for the AVX-512 kernel files and
-// for code compiled for AVX-512 itself (the inline transforms of
-// Mat44Kernels.h). Plain inline assembly, no intrinsics: nothing here needs
-// the warning switches of Avx512Intrinsics.h.
+// The broadcast conversion of AVX-512VL and its fused multiply-add and
+// multiply-subtract on four doubles, for the AVX-512 kernel files and for
+// code compiled for AVX-512 itself (the inline transforms, product and
+// matrices of Mat44Kernels.h and RotKernels.h). Nothing here needs the
+// warning switches of Avx512Intrinsics.h.
 #ifndef GEOMETRY_DETAIL_WIDENEDSPLAT_H
 #define GEOMETRY_DETAIL_WIDENEDSPLAT_H
 
@@ -27,6 +28,20 @@ namespace detail {
     __m256d v;
     __asm__("vcvtps2pd {%1%{1to4%}, %0|%0, %1%{1to4%}}" : "=v"(v) : "m"(*p));
     return v;
+}
+
+/// a·b + c and a·b − c on four doubles in one rounding, in the AVX-512VL
+/// forms (all lanes selected, the plain instructions): GCC compiles the
+/// AVX-512 kernel files without the separate FMA extension, whose
+/// intrinsics it then refuses.
+[[gnu::always_inline]] inline __m256d fusedMultiplyAdd(__m256d a, __m256d b, __m256d c) noexcept
+{
+    return _mm256_mask_fmadd_pd(a, static_cast<__mmask8>(0xFF), b, c);
+}
+
+[[gnu::always_inline]] inline __m256d fusedMultiplySubtract(__m256d a, __m256d b, __m256d c) noexcept
+{
+    return _mm256_mask_fmsub_pd(a, static_cast<__mmask8>(0xFF), b, c);
 }
 
 } // namespace detail
